@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/.
+# Configures and builds the project into build/ (or $BUILD_DIR), through ccache when it is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j"$(nproc)"
+build_dir=${BUILD_DIR:-build}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
+    "$@" >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
