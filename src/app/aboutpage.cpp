@@ -78,6 +78,11 @@ AboutPage::AboutPage(const AppState& state, QWidget* parent) : QWidget(parent), 
     layout->addWidget(m_history, 0, Qt::AlignLeft);
 }
 
+void AboutPage::setHistoryAvailable(bool available)
+{
+    m_history->setVisible(available);
+}
+
 void AboutPage::HistVerBClick()
 {
     QDesktopServices::openUrl(

@@ -13,7 +13,8 @@ class AboutPage : public QWidget
 public:
     explicit AboutPage(const AppState& state, QWidget* parent = nullptr);
 
-    QPushButton* historyButton() const { return m_history; }
+    // The version history button shows only when Data\changelog.txt existed at start.
+    void setHistoryAvailable(bool available);
 
 private:
     // Opens the version history, Data\changelog.txt, in the desktop's viewer for text.

@@ -8,6 +8,7 @@
 
 ActionList::ActionList(QWidget* window) : QObject(window)
 {
+    setObjectName(QStringLiteral("ActionList"));
     NewAct = windowAction(window, "NewAct", Translate("Новый"), {Qt::Key_F1});
     SaveAct = windowAction(window, "SaveAct", Translate("Сохранить"), {Qt::Key_F2});
     OpenAct = windowAction(window, "OpenAct", Translate("Открыть"), {Qt::Key_F3});

@@ -3,37 +3,34 @@
 #include "aboutpage.h"
 #include "actionlist.h"
 #include "cfg/cfgeditorpage.h"
+#include "cfg/cfgfilecommands.h"
 #include "common/appstate.h"
-#include "common/linelist.h"
 #include "common/paths.h"
-#include "common/textfile.h"
 #include "common/translate.h"
-#include "links/roundedpanel.h"
-#include "menu/buffergroup.h"
-#include "menu/fieldpanel.h"
+#include "menu/buffercommands.h"
 #include "menu/itemeditor.h"
 #include "menu/itemlistcommands.h"
 #include "menu/menueditorpage.h"
 #include "menu/menufiles.h"
 #include "optionspanel.h"
 #include "platform/prompts.h"
+#include "preview/previewcommands.h"
 #include "preview/previewoptions.h"
 #include "preview/previewscreen.h"
 #include "preview/scenebuilder.h"
-#include "statepoll.h"
+#include "workspace.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,13 +58,7 @@ TMainForm::TMainForm(AppState& state, Prompts& prompts, const QString& commandLi
     buildFolderBar();
     buildPages();
     buildRightColumn();
-    m_actions = new ActionList(this);
-    m_menuFiles = new MenuFiles(state, prompts, *m_menuPage, this);
-    m_statePoll = new StatePoll(state, *m_menuPage, this);
-    m_itemEditor = new ItemEditor(state, prompts, *m_menuPage, *m_actions->CancelAct, this);
-    m_itemListCommands =
-        new ItemListCommands(state, *m_menuPage, *m_itemEditor, *m_menuFiles,
-                             {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, this);
+    createCommands();
     wireCommands();
     FormCreate();
 }
@@ -101,7 +92,7 @@ void TMainForm::buildPages()
     m_editor->hide();
 
     m_menuPage = new MenuEditorPage(m_state);
-    m_cfgPage = new CfgEditorPage(m_state, m_prompts);
+    m_cfgPage = new CfgEditorPage(m_state);
     m_aboutPage = new AboutPage(m_state);
     m_editor->addTab(m_menuPage, Translate("Редактор меню"));
     m_editor->addTab(m_cfgPage, Translate("Редактор настроек меню"));
@@ -110,13 +101,27 @@ void TMainForm::buildPages()
 
 void TMainForm::buildRightColumn()
 {
-    m_previewOptions = new PreviewOptions(m_prompts, this);
+    m_previewOptions = new PreviewOptions(this);
     m_previewOptions->move(rightColumnLeft, 30);
-    m_previewScreen =
-        new PreviewScreen(m_state, m_prompts, *m_previewOptions, *m_cfgPage->cfgList(), this);
+    m_previewScreen = new PreviewScreen(this);
     m_previewScreen->move(rightColumnLeft, 200);
     m_optionsPanel = new OptionsPanel(m_state, m_prompts, this);
     m_optionsPanel->setGeometry(rightColumnLeft, 549, 256, 148);
+}
+
+void TMainForm::createCommands()
+{
+    m_actions = new ActionList(this);
+    m_bufferCommands = new BufferCommands(m_state, m_prompts, *m_menuPage, this);
+    m_menuFiles = new MenuFiles(m_state, m_prompts, *m_menuPage, *m_bufferCommands, this);
+    m_itemEditor = new ItemEditor(m_state, m_prompts, *m_menuPage, *m_bufferCommands,
+                                  *m_actions->CancelAct, this);
+    m_itemListCommands =
+        new ItemListCommands(m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
+                             {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, this);
+    m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, this);
+    m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
+                                    *m_cfgPage->cfgList(), this);
 }
 
 void TMainForm::wireCommands()
@@ -129,10 +134,10 @@ void TMainForm::wireCommands()
                 m_menuFolderEdit->setText(QDir::toNativeSeparators(folder));
             });
     connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &TMainForm::loadWorkspace);
-    connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_previewScreen,
-            &PreviewScreen::b_RefreshPreviewClick);
-    connect(m_cfgPage, &CfgEditorPage::previewRefreshRequested, m_previewScreen,
-            &PreviewScreen::b_RefreshPreviewClick);
+    connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview,
+            &PreviewCommands::b_RefreshPreviewClick);
+    connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
+            &PreviewCommands::b_RefreshPreviewClick);
     connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
     connect(m_actions->CancelAct, &QAction::triggered, m_itemEditor, &ItemEditor::CancelActExecute);
     connect(m_actions->ClearFileds, &QAction::triggered, m_itemEditor,
@@ -146,85 +151,42 @@ void TMainForm::wireCommands()
             &ItemListCommands::DelActExecute);
     connect(m_actions->SaveAct, &QAction::triggered, m_menuFiles, &MenuFiles::popUpSaveMenu);
     connect(m_actions->OpenAct, &QAction::triggered, m_menuFiles, &MenuFiles::popUpOpenMenu);
-    for (QAction* action : m_menuFiles->boundFileActions())
-        m_statePoll->addBoundFileAction(action);
-    m_actions->installEditMenu(m_menuPage->fieldPanel()->nameField());
-    m_actions->installEditMenu(m_menuPage->fieldPanel()->parameterField());
+    for (QLineEdit* field : m_menuPage->clipboardMenuFields())
+        m_actions->installEditMenu(field);
 }
 
 void TMainForm::FormCreate()
 {
-    m_previewOptions->backgroundSwatch()->setFillColour(Qt::yellow);
-    createWorkspaceFolders();
+    // The background colour starts yellow: the preview options are made with it.
+    createWorkspaceFolders(m_state);
     m_state.setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
-    probeOptionalFiles();
+    const OptionalFiles found = probeOptionalFiles(m_state);
+    m_aboutPage->setHistoryAvailable(found.changelog);
+    // The choice is made without its click command: drawing now, before menu.cfg is loaded,
+    // would only repeat the drawing at the window's showing, and any error with it.
+    m_previewOptions->chooseWallpaper(
+        std::ranges::any_of(fixedWallpaperPaths(m_state.programDir()), fileExists));
     // The saved settings are not read yet: the options keep their start values and MenuFolder
     // stays the default folder.
-    m_optionsPanel->languageBox()->setEnabled(
-        fileExists(m_state.programPath(u"\\Data\\language.lng"_s)));
+    m_optionsPanel->setLanguageAvailable(found.dictionary);
     m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
     m_editor->show();
-    m_cfgPage->descriptionLabel()->clear();
     for (QWidget* widget : findChildren<QWidget*>())
         widget->setToolTipDuration(hintShowMilliseconds);
-    loadBufferFile();
-    m_cfgPage->LoadWorkspaceCfg();
-    probeCobexTools();
+    m_bufferCommands->loadBufferFile();
+    m_cfgFiles->LoadWorkspaceCfg();
+    reportMissingTools(found.cobexCopy, found.cobexSetup);
     // The first preview is drawn once the window shows, from everything loaded here.
 }
 
-void TMainForm::createWorkspaceFolders()
+void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
 {
-    // Failures are not reported: a folder that cannot be made shows up later as a missing file.
-    const QString programFolders[] = {u"\\Data\\eps"_s,   u"\\Data\\fs\\0"_s, u"\\Data\\fs\\1"_s,
-                                      u"\\Data\\fs\\2"_s, u"\\Data\\fs\\4"_s, u"\\Data\\cobex"_s};
-    QDir().mkpath(m_state.menuFolder());
-    QDir().mkpath(m_state.menuFolderPath(u"\\data\\images\\icons\\"_s));
-    for (const QString& folder : programFolders)
-        QDir().mkpath(m_state.programPath(folder));
-}
-
-void TMainForm::probeOptionalFiles()
-{
-    m_aboutPage->historyButton()->setVisible(
-        fileExists(m_state.programPath(u"\\Data\\changelog.txt"_s)));
-
-    // The choice is made without its click command: drawing now, before menu.cfg is loaded,
-    // would only repeat the drawing at the window's showing, and any error with it.
-    const QStringList wallpapers = fixedWallpaperPaths(m_state.programDir());
-    if (std::any_of(wallpapers.begin(), wallpapers.end(), fileExists))
-        m_previewOptions->wallpaperChoice()->setChecked(true);
-    else
-        m_previewOptions->backgroundChoice()->setChecked(true);
-}
-
-void TMainForm::probeCobexTools()
-{
-    if (!fileExists(m_state.programPath(u"\\Data\\cobex\\obexcopy.exe"_s))) {
-        m_state.appendErrorNote(
-            Translate("Не найден \\Data\\cobex\\obexcopy.exe - невозможна прямая отправка на "
-                      "телефон"));
-        m_optionsPanel->warningMark()->show();
-    }
-    if (!fileExists(m_state.programPath(u"\\Data\\cobex\\obexsetup.exe"_s))) {
+    if (!copyToolFound)
+        m_optionsPanel->addStartupWarning(missingCopyToolWarning());
+    if (!setupToolFound) {
         m_optionsPanel->setCobexSetupAvailable(false);
-        m_optionsPanel->warningMark()->show();
-        m_state.appendErrorNote(
-            u'\r' +
-            Translate("Не найден \\Data\\cobex\\obexsetup.exe - невозможна настройка COBEX"));
+        m_optionsPanel->addStartupWarning(missingSetupToolWarning());
     }
-}
-
-void TMainForm::loadBufferFile()
-{
-    const QString path = m_state.programPath(u"\\Data\\Buffer.buf"_s);
-    if (!fileExists(path))
-        return;
-    const TextReadResult read = readTextLines(path);
-    if (read.ok())
-        m_menuPage->bufferGroup()->buffer()->setLines(read.lines);
-    else
-        m_prompts.error(read.error);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -240,14 +202,14 @@ void TMainForm::FormShow()
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);
     m_menuFiles->RefreshMenuLists();
-    m_previewScreen->renderWhenFilesExist();
+    m_preview->renderWhenFilesExist();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // The window closes only through Quit, which asks about unsaved changes first.
     event->ignore();
-    m_optionsPanel->quitButton()->click();
+    m_optionsPanel->QuitActExecute();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -266,8 +228,8 @@ void TMainForm::attachDialogs(TSiF& saveName, TCIcons& chooser)
 
 void TMainForm::loadWorkspace()
 {
-    if (m_cfgPage->LoadWorkspaceCfg())
-        m_previewScreen->b_RefreshPreviewClick();
+    if (m_cfgFiles->LoadWorkspaceCfg())
+        m_preview->b_RefreshPreviewClick();
     else
-        m_previewScreen->screen()->hide();
+        m_preview->hideScreen();
 }

@@ -5,41 +5,39 @@
 class ActionList;
 class AboutPage;
 class AppState;
+class BufferCommands;
 class CfgEditorPage;
+class CfgFileCommands;
 class ItemEditor;
 class ItemListCommands;
 class MenuEditorPage;
 class MenuFiles;
 class OptionsPanel;
+class PreviewCommands;
 class PreviewOptions;
 class PreviewScreen;
 class Prompts;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
-class StatePoll;
 class TCIcons;
 class TSiF;
 
 // The main window: the folder bar, the page control with the menu editor, the configuration
 // editor and the About page, and at the right the preview options, the preview screen and the
-// options panel. It composes the rooms and wires the calls between them; each room keeps its
-// own handlers.
+// options panel. It creates the pages and their commands and wires the calls between rooms;
+// each room keeps its own widgets, handlers and state.
 class TMainForm : public QWidget
 {
     Q_OBJECT
 
 public:
     // Creating the window runs its creation sequence: workspace folders, optional files,
-    // configuration, buffer and first preview. commandLineFile is shown when the window is.
+    // configuration and buffer. commandLineFile is opened when the window shows, which also
+    // draws the first preview.
     TMainForm(AppState& state, Prompts& prompts, const QString& commandLineFile,
               QWidget* parent = nullptr);
     ~TMainForm() override;
-
-    MenuEditorPage* menuPage() const { return m_menuPage; }
-    CfgEditorPage* cfgPage() const { return m_cfgPage; }
-    ActionList* actions() const { return m_actions; }
-    MenuFiles* menuFiles() const { return m_menuFiles; }
 
     // The dialogs are made after the main window; it hands them to the rooms that use them.
     void attachDialogs(TSiF& saveName, TCIcons& chooser);
@@ -59,11 +57,9 @@ private:
     void buildFolderBar();
     void buildPages();
     void buildRightColumn();
+    void createCommands();
     void wireCommands();
-    void createWorkspaceFolders();
-    void probeOptionalFiles();
-    void probeCobexTools();
-    void loadBufferFile();
+    void reportMissingTools(bool copyToolFound, bool setupToolFound);
     // Loads the menu folder's menu.cfg (or the default lines) and redraws or hides the preview.
     void loadWorkspace();
 
@@ -81,8 +77,10 @@ private:
     PreviewScreen* m_previewScreen = nullptr;
     OptionsPanel* m_optionsPanel = nullptr;
     ActionList* m_actions = nullptr;
+    BufferCommands* m_bufferCommands = nullptr;
     MenuFiles* m_menuFiles = nullptr;
-    StatePoll* m_statePoll = nullptr;
     ItemEditor* m_itemEditor = nullptr;
     ItemListCommands* m_itemListCommands = nullptr;
+    CfgFileCommands* m_cfgFiles = nullptr;
+    PreviewCommands* m_preview = nullptr;
 };

@@ -14,7 +14,7 @@ constexpr int cobexWidthAvailable = 233;
 constexpr int cobexWidthMissing = 209;
 } // namespace
 
-OptionsPanel::OptionsPanel(const AppState& state, Prompts& prompts, QWidget* parent)
+OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     : QFrame(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("OptPanel"));
@@ -66,6 +66,17 @@ void OptionsPanel::setCobexSetupAvailable(bool available)
     m_cobexSetup->setEnabled(available);
     m_cobexSetup->resize(available ? cobexWidthAvailable : cobexWidthMissing,
                          m_cobexSetup->height());
+}
+
+void OptionsPanel::setLanguageAvailable(bool available)
+{
+    m_language->setEnabled(available);
+}
+
+void OptionsPanel::addStartupWarning(const QString& text)
+{
+    m_state.appendErrorNote(text);
+    m_warning->show();
 }
 
 void OptionsPanel::QuitActExecute()

@@ -15,16 +15,14 @@ class OptionsPanel : public QFrame
     Q_OBJECT
 
 public:
-    OptionsPanel(const AppState& state, Prompts& prompts, QWidget* parent = nullptr);
-
-    QPushButton* saveSettingsButton() const { return m_saveSettings; }
-    QPushButton* cobexSetupButton() const { return m_cobexSetup; }
-    QComboBox* languageBox() const { return m_language; }
-    QToolButton* warningMark() const { return m_warning; }
-    QPushButton* quitButton() const { return m_quit; }
+    OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // Without the set-up tool its button is disabled and drawn narrower.
     void setCobexSetupAvailable(bool available);
+    // Without a dictionary the language cannot be chosen.
+    void setLanguageAvailable(bool available);
+    // Adds a start-up warning to ErrorNotes and shows the red mark that tells of them.
+    void addStartupWarning(const QString& text);
 
     // Quit: asks first while the menu file or menu.cfg has unsaved changes.
     void QuitActExecute();
@@ -36,7 +34,7 @@ Q_SIGNALS:
 private:
     void ErrorWarnClick();
 
-    const AppState& m_state;
+    AppState& m_state;
     Prompts& m_prompts;
     QPushButton* m_saveSettings;
     QPushButton* m_cobexSetup;

@@ -33,10 +33,7 @@ QString AppState::defaultMenuFolder() const
 
 void AppState::setCfgPath(const QString& path)
 {
-    if (path == m_cfgPath)
-        return;
     m_cfgPath = path;
-    Q_EMIT cfgPathChanged(path);
 }
 
 void AppState::setMenuPath(const QString& path)

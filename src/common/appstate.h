@@ -49,7 +49,6 @@ public:
 
 Q_SIGNALS:
     void menuFolderChanged(const QString& folder);
-    void cfgPathChanged(const QString& path);
     void menuPathChanged(const QString& path);
     void menuChangedChanged(bool changed);
     void cfgChangedChanged(bool changed);

@@ -108,12 +108,6 @@ void LineList::selectRow(int row)
     scrollTo(index);
 }
 
-void LineList::clearLineSelection()
-{
-    selectionModel()->clearSelection();
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-}
-
 int LineList::rowAt(const QPoint& viewportPoint) const
 {
     if (!viewport()->rect().contains(viewportPoint))

@@ -45,7 +45,6 @@ public:
     // -1 when no line is selected.
     int selectedRow() const;
     void selectRow(int row);
-    void clearLineSelection();
 
     // The row under a point of the viewport, or -1 when the point lies below the last line or
     // outside the item area.

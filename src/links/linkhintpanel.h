@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/roundedpanel.h"
+#include "common/roundedpanel.h"
 
 // The yellow panel that explains the link types while the type field has the focus.
 class LinkHintPanel : public RoundedPanel

@@ -155,6 +155,11 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     layout->addLayout(buttons);
     layout->addStretch();
     setExpanded(true);
+
+    // Add is offered exactly while all four fields hold text.
+    for (QLineEdit* edit : fields())
+        connect(edit, &QLineEdit::textChanged, this,
+                [this] { m_add->setEnabled(allFieldsFilled()); });
 }
 
 MenuItem FieldPanel::item() const

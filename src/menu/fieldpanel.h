@@ -25,11 +25,6 @@ public:
     QLineEdit* parameterField() const { return m_parameter; }
     QList<QLineEdit*> fields() const { return {m_name, m_icon, m_type, m_parameter}; }
 
-    QCheckBox* keepBoxName() const { return m_keepName; }
-    QCheckBox* keepBoxIcon() const { return m_keepIcon; }
-    QCheckBox* keepBoxType() const { return m_keepType; }
-    QCheckBox* keepBoxParameter() const { return m_keepParameter; }
-
     QPushButton* addButton() const { return m_add; }
     QPushButton* changeButton() const { return m_change; }
     QPushButton* cancelButton() const { return m_cancel; }

@@ -1,6 +1,6 @@
 #include "itemeditor.h"
 
-#include "buffergroup.h"
+#include "buffercommands.h"
 #include "common/appstate.h"
 #include "common/paths.h"
 #include "common/strings1251.h"
@@ -23,10 +23,11 @@
 using namespace Qt::StringLiterals;
 
 ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
-                       QAction& cancelAction, QObject* parent)
-    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page),
+                       BufferCommands& buffer, QAction& cancelAction, QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer),
       m_cancelAction(cancelAction)
 {
+    setObjectName(u"ItemEditor"_s);
     FieldPanel* fields = page.fieldPanel();
     connect(fields->addButton(), &QPushButton::clicked, this, &ItemEditor::bAddClick);
     connect(fields->changeButton(), &QPushButton::clicked, this, &ItemEditor::bEditClick);
@@ -85,7 +86,7 @@ void ItemEditor::ContentsFileDblClick()
     m_page.deleteLineButton()->show();
     const ActionButtonState action = loadedItemActionButton(item.type);
     fields->setActionButton(action.caption, action.enabled);
-    m_page.bufferGroup()->toBuffer()->setEnabled(true);
+    m_buffer.offerCopyToBuffer(true);
     showIconPreview(item.icon);
     if (fields->isExpanded())
         fields->nameField()->setFocus();

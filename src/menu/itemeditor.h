@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 
 class AppState;
+class BufferCommands;
 class MenuEditorPage;
 class Prompts;
 class QAction;
@@ -19,8 +20,8 @@ class ItemEditor : public QObject
     Q_OBJECT
 
 public:
-    ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page, QAction& cancelAction,
-               QObject* parent = nullptr);
+    ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page, BufferCommands& buffer,
+               QAction& cancelAction, QObject* parent = nullptr);
 
     void ContentsFileDblClick();
     void bAddClick();
@@ -42,6 +43,7 @@ private:
     AppState& m_state;
     Prompts& m_prompts;
     MenuEditorPage& m_page;
+    BufferCommands& m_buffer;
     QAction& m_cancelAction;
     QPersistentModelIndex m_loadedItem;
     // Set while the user keeps the panel collapsed: each edit then closes it again.

@@ -1,6 +1,6 @@
 #include "itemlistcommands.h"
 
-#include "buffergroup.h"
+#include "buffercommands.h"
 #include "common/appstate.h"
 #include "common/linedroptarget.h"
 #include "fieldpanel.h"
@@ -15,9 +15,12 @@
 using namespace Qt::StringLiterals;
 
 ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEditor& editor,
-                                   MenuFiles& files, const Actions& actions, QObject* parent)
-    : QObject(parent), m_state(state), m_page(page), m_editor(editor), m_actions(actions)
+                                   MenuFiles& files, BufferCommands& buffer, const Actions& actions,
+                                   QObject* parent)
+    : QObject(parent), m_state(state), m_page(page), m_editor(editor), m_buffer(buffer),
+      m_actions(actions)
 {
+    setObjectName(u"ItemListCommands"_s);
     ItemList* items = page.itemList();
     connect(items, &ItemList::userSelected, this, &ItemListCommands::ContentsFileClick);
     connect(items, &ItemList::enterPressed, this, &ItemListCommands::ContentsFileKeyPress);
@@ -45,7 +48,7 @@ void ItemListCommands::ContentsFileClick(int row)
         return;
     applyEnablingRule(row);
     m_page.deleteLineButton()->setEnabled(true);
-    m_page.bufferGroup()->toBuffer()->setEnabled(true);
+    m_buffer.offerCopyToBuffer(true);
 }
 
 // Up is offered except on the first line, down except on the last.

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AppState;
+class BufferCommands;
 class ItemEditor;
 class LineDropTarget;
 class MenuEditorPage;
@@ -26,7 +27,7 @@ public:
     };
 
     ItemListCommands(AppState& state, MenuEditorPage& page, ItemEditor& editor, MenuFiles& files,
-                     const Actions& actions, QObject* parent = nullptr);
+                     BufferCommands& buffer, const Actions& actions, QObject* parent = nullptr);
 
     void ContentsFileClick(int row);
     void mUpClick();
@@ -44,5 +45,6 @@ private:
     AppState& m_state;
     MenuEditorPage& m_page;
     ItemEditor& m_editor;
+    BufferCommands& m_buffer;
     Actions m_actions;
 };

@@ -8,6 +8,7 @@
 #include "links/linkhintpanel.h"
 #include "pagegeometry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,23 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_hint = new LinkHintPanel(this);
     m_hint->move(hintLeft, hintTop);
     m_hint->hide();
+    connect(qApp, &QApplication::focusChanged, this, &MenuEditorPage::applyHintRule);
+}
+
+void MenuEditorPage::applyHintRule()
+{
+    if (m_fields->typeField()->hasFocus()) {
+        m_hint->move(hintLeft, hintTop);
+        m_hint->raise();
+        m_hint->show();
+    } else {
+        m_hint->hide();
+    }
+}
+
+QList<QLineEdit*> MenuEditorPage::clipboardMenuFields() const
+{
+    return {m_fields->nameField(), m_fields->parameterField()};
 }
 
 void MenuEditorPage::setFieldsExpanded(bool expanded)

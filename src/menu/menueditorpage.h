@@ -9,6 +9,7 @@ class ItemList;
 class LinkHintPanel;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 // The menu editor page MenuEditor: help line, toolbar, item list, field panel, item buffer and
@@ -23,7 +24,6 @@ public:
     ItemList* itemList() const { return m_items; }
     FieldPanel* fieldPanel() const { return m_fields; }
     BufferGroup* bufferGroup() const { return m_buffer; }
-    LinkHintPanel* linkHint() const { return m_hint; }
     QComboBox* quickOpenList() const { return m_quickOpen; }
     QToolButton* newButton() const { return m_new; }
     QToolButton* openButton() const { return m_open; }
@@ -32,6 +32,9 @@ public:
     QToolButton* moveUpButton() const { return m_moveUp; }
     QToolButton* moveDownButton() const { return m_moveDown; }
     QToolButton* deleteFileButton() const { return m_deleteFile; }
+
+    // The text fields whose context menu holds the clipboard entries (StEditMenu).
+    QList<QLineEdit*> clipboardMenuFields() const;
 
     // Expanded, the field panel shows whole under the item list; collapsed, it slides down to
     // its top strip and the item list and the buffer grow into the room it leaves.
@@ -42,6 +45,8 @@ protected:
 
 private:
     void MenuEditorShow();
+    // The link type explanation shows over the list exactly while the type field has the focus.
+    void applyHintRule();
     QToolButton* toolButton(const char* objectName, const char* hint, int standardIcon);
 
     AppState& m_state;

@@ -1,16 +1,16 @@
 #include "menufiles.h"
 
-#include "buffergroup.h"
+#include "buffercommands.h"
 #include "common/appstate.h"
 #include "common/filesearch.h"
 #include "common/paths.h"
-#include "common/textfile.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "itemlist.h"
 #include "links/filechooser.h"
 #include "menueditorpage.h"
 #include "menuline.h"
+#include "platform/reportedfiles.h"
 #include "savenamedialog.h"
 
 #include <QComboBox>
@@ -29,9 +29,11 @@ const QString menuFileFilter = u"Файлы меню (.mnu) (*.mnu)"_s;
 const QPoint keyMenuOffset(26, 91);
 } // namespace
 
-MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page, QObject* parent)
-    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page)
+MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
+                     BufferCommands& buffer, QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer)
 {
+    setObjectName(u"MenuFiles"_s);
     m_openDialog = {Translate("Открыть файл меню..."), menuFileFilter, QString(), QString()};
     m_saveDialog = {Translate("Сохранить файл меню как..."), menuFileFilter, QString(), QString()};
     buildMenus();
@@ -47,6 +49,8 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page, QO
     connect(page.itemList(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_listMenu->popup(m_page.itemList()->viewport()->mapToGlobal(at));
     });
+    connect(&state, &AppState::menuPathChanged, this, &MenuFiles::applyBoundFileRule);
+    applyBoundFileRule();
 }
 
 void MenuFiles::setDialogs(TSiF& saveName, TCIcons& chooser)
@@ -103,9 +107,12 @@ void MenuFiles::buildMenus()
     m_boundFileActions = {save, listSave, send, listSend};
 }
 
-QList<QAction*> MenuFiles::boundFileActions() const
+void MenuFiles::applyBoundFileRule()
 {
-    return m_boundFileActions;
+    const bool bound = !m_state.menuPath().isEmpty();
+    m_page.deleteFileButton()->setEnabled(bound);
+    for (QAction* action : std::as_const(m_boundFileActions))
+        action->setEnabled(bound);
 }
 
 void MenuFiles::popUpSaveMenu()
@@ -129,24 +136,6 @@ bool MenuFiles::confirmDiscardingChanges()
 {
     return !m_state.menuChanged() ||
            m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?"));
-}
-
-std::optional<QStringList> MenuFiles::readMenuFile(const QString& path)
-{
-    TextReadResult read = readTextLines(path);
-    if (!read.ok()) {
-        m_prompts.error(read.error);
-        return std::nullopt;
-    }
-    return std::move(read.lines);
-}
-
-bool MenuFiles::writeLines(const QString& path, const QStringList& lines)
-{
-    const QString error = writeTextLines(path, lines);
-    if (!error.isEmpty())
-        m_prompts.error(error);
-    return error.isEmpty();
 }
 
 void MenuFiles::bind(const QString& path, const QStringList& lines)
@@ -185,7 +174,7 @@ void MenuFiles::selectCurrentEntry()
 void MenuFiles::openFromCommandLine(const QString& path)
 {
     if (path.endsWith(u".mnu"_s)) {
-        const std::optional<QStringList> lines = readMenuFile(path);
+        const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
         if (!lines)
             return;
         m_page.itemList()->setLines(*lines);
@@ -195,19 +184,15 @@ void MenuFiles::openFromCommandLine(const QString& path)
     setMenuWindowTitle();
 }
 
-QStringList MenuFiles::refillBufferFileList()
+QStringList MenuFiles::menuFileNames() const
 {
-    const QStringList names = findFiles(m_state.menuFolderPath(u"\\mnu"_s), u"*.mnu"_s);
-    QComboBox* bufferFiles = m_page.bufferGroup()->menuFiles();
-    bufferFiles->clear();
-    bufferFiles->addItems(names);
-    bufferFiles->setCurrentIndex(-1);
-    return names;
+    return findFiles(m_state.menuFolderPath(u"\\mnu"_s), u"*.mnu"_s);
 }
 
 void MenuFiles::RefreshMenuLists()
 {
-    QStringList sorted = refillBufferFileList();
+    QStringList sorted = menuFileNames();
+    m_buffer.setMenuFileNames(sorted);
     sorted.sort(Qt::CaseInsensitive);
     QComboBox* quickOpen = m_page.quickOpenList();
     quickOpen->clear();
@@ -224,7 +209,7 @@ void MenuFiles::NewActExecute()
         return;
     const QString path = m_saveName->name().isEmpty() ? QString() : m_saveName->chosenPath();
     // The new file is written first, so a name the file system refuses changes nothing.
-    if (!path.isEmpty() && !writeLines(path, {}))
+    if (!path.isEmpty() && !writeLinesOrReport(path, {}, m_prompts))
         return;
     bind(path, {});
     if (!path.isEmpty()) {
@@ -238,7 +223,7 @@ void MenuFiles::NewActExecute()
     for (QLineEdit* field : m_page.fieldPanel()->fields())
         field->clear();
     focusByPanel();
-    m_page.bufferGroup()->toBuffer()->setEnabled(false);
+    m_buffer.offerCopyToBuffer(false);
     m_saveDialog.defaultName = path;
     m_page.deleteLineButton()->setEnabled(false);
 }
@@ -250,7 +235,7 @@ void MenuFiles::mOpenClick()
     const QString path = m_prompts.openFileName(m_openDialog);
     if (path.isEmpty())
         return;
-    const std::optional<QStringList> lines = readMenuFile(path);
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
     if (!lines)
         return;
     bind(path, *lines);
@@ -274,7 +259,7 @@ void MenuFiles::mOpenDMClick()
     if (m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenPath().isEmpty())
         return;
     const QString path = m_chooser->chosenPath();
-    const std::optional<QStringList> lines = readMenuFile(path);
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
     if (!lines)
         return;
     bind(path, *lines);
@@ -298,7 +283,7 @@ void MenuFiles::MNUListSelect(int index)
         return;
     }
     const QString path = m_state.menuFolderPath(u"\\mnu\\"_s) + quickOpen->itemText(index);
-    const std::optional<QStringList> lines = readMenuFile(path);
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
     if (!lines) {
         // The list keeps naming the file that is open.
         quickOpen->setCurrentIndex(-1);
@@ -311,7 +296,8 @@ void MenuFiles::MNUListSelect(int index)
 
 void MenuFiles::mSaveClick()
 {
-    if (m_state.menuPath().isEmpty() || !writeLines(m_state.menuPath(), m_page.itemList()->lines()))
+    if (m_state.menuPath().isEmpty() ||
+        !writeLinesOrReport(m_state.menuPath(), m_page.itemList()->lines(), m_prompts))
         return;
     if (isMainMenuName(fileNamePart(m_state.menuPath())))
         Q_EMIT previewRefreshRequested();
@@ -324,13 +310,13 @@ void MenuFiles::mSaveAsClick()
     if (path.isEmpty())
         return;
     m_saveDialog.defaultName = path;
-    if (!writeLines(path, m_page.itemList()->lines()))
+    if (!writeLinesOrReport(path, m_page.itemList()->lines(), m_prompts))
         return;
     m_state.setMenuPath(path);
     m_state.setMenuChanged(false);
     setMenuWindowTitle();
     if (folderPart(path) == m_state.menuFolderPath(u"\\mnu"_s))
-        refillBufferFileList();
+        m_buffer.setMenuFileNames(menuFileNames());
 }
 
 void MenuFiles::mSaveDMClick()
@@ -338,7 +324,7 @@ void MenuFiles::mSaveDMClick()
     m_saveName->prepare(true);
     if (m_prompts.exec(*m_saveName) == QDialog::Accepted) {
         const QString path = m_saveName->chosenPath();
-        if (writeLines(path, m_page.itemList()->lines())) {
+        if (writeLinesOrReport(path, m_page.itemList()->lines(), m_prompts)) {
             m_state.setMenuPath(path);
             m_state.setMenuChanged(false);
             setMenuWindowTitle();

@@ -4,9 +4,8 @@
 
 #include <QObject>
 
-#include <optional>
-
 class AppState;
+class BufferCommands;
 class MenuEditorPage;
 class QAction;
 class QMenu;
@@ -24,7 +23,8 @@ class MenuFiles : public QObject
     Q_OBJECT
 
 public:
-    MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page, QObject* parent = nullptr);
+    MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page, BufferCommands& buffer,
+              QObject* parent = nullptr);
 
     void setDialogs(TSiF& saveName, TCIcons& chooser);
 
@@ -50,9 +50,6 @@ public:
     void popUpSaveMenu();
     void popUpOpenMenu();
 
-    // The entries that need a bound menu file: Save in both menus and both send entries.
-    QList<QAction*> boundFileActions() const;
-
 Q_SIGNALS:
     // The main menu was saved: the preview draws from it.
     void previewRefreshRequested();
@@ -61,15 +58,16 @@ Q_SIGNALS:
 
 private:
     bool confirmDiscardingChanges();
-    std::optional<QStringList> readMenuFile(const QString& path);
-    bool writeLines(const QString& path, const QStringList& lines);
+    // The names of the menu folder's menu files, in the order the file system lists them.
+    QStringList menuFileNames() const;
+    // Deleting the file and the entries that save or send it are offered exactly while a menu
+    // file is bound.
+    void applyBoundFileRule();
     void bind(const QString& path, const QStringList& lines);
     void resetListControls();
     void focusByPanel();
     void selectCurrentEntry();
     void setMenuWindowTitle();
-    // Refills the buffer's list of menu files; returns the names in the folder's order.
-    QStringList refillBufferFileList();
     void setTitles(const QString& caption, const QString& applicationTitle);
     void buildMenus();
     QAction* addEntry(QMenu* menu, const char* objectName, const QString& text,
@@ -79,6 +77,7 @@ private:
     AppState& m_state;
     Prompts& m_prompts;
     MenuEditorPage& m_page;
+    BufferCommands& m_buffer;
     TSiF* m_saveName = nullptr;
     TCIcons* m_chooser = nullptr;
     FileDialogSpec m_openDialog;

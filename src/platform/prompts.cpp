@@ -6,3 +6,8 @@ QString programCaption()
 {
     return Translate("TAVU - редактор файлов меню");
 }
+
+std::function<void(const QString& message)> messagesTo(Prompts& prompts)
+{
+    return [&prompts](const QString& message) { prompts.message(message); };
+}

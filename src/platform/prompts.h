@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QColor;
 class QDialog;
 class QWidget;
@@ -47,3 +49,7 @@ public:
 
 // The caption of most boxes: "TAVU - редактор файлов меню", in the current language.
 QString programCaption();
+
+// A reader's report of a bad value (a character that is no hexadecimal digit in a colour), shown
+// as a plain message box with OK for each message.
+std::function<void(const QString& message)> messagesTo(Prompts& prompts);

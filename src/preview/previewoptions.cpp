@@ -1,9 +1,8 @@
 #include "previewoptions.h"
 
+#include "common/roundedpanel.h"
 #include "common/strings1251.h"
 #include "common/translate.h"
-#include "links/roundedpanel.h"
-#include "platform/prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +26,8 @@ template <typename Widget> Widget* named(Widget* widget, const char* objectName)
 }
 } // namespace
 
-PreviewOptions::PreviewOptions(Prompts& prompts, QWidget* parent)
-    : QGroupBox(Translate("Опции предпросмотра"), parent), m_prompts(prompts)
+PreviewOptions::PreviewOptions(QWidget* parent)
+    : QGroupBox(Translate("Опции предпросмотра"), parent)
 {
     setObjectName(QStringLiteral("GroupBox2"));
     setFixedSize(256, 166);
@@ -99,16 +98,28 @@ PreviewOptions::PreviewOptions(Prompts& prompts, QWidget* parent)
 
     // Changing the font, its size, the background or wallpaper choice, the numbering, the
     // outline or the start button only redraws.
-    connect(m_font, &QFontComboBox::currentFontChanged, this, &PreviewOptions::refreshRequested);
+    connect(m_font, &QFontComboBox::currentFontChanged, this, &PreviewOptions::redrawRequested);
     // Every change of the size box's text counts, an empty or unfinished one too.
     connect(m_fontSize->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            &PreviewOptions::refreshRequested);
+            &PreviewOptions::redrawRequested);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              m_background, m_wallpaper, m_digits, m_outline, m_startButton, m_refresh})
-        connect(button, &QAbstractButton::clicked, this, &PreviewOptions::refreshRequested);
-    connect(m_changeBackground, &QPushButton::clicked, this, &PreviewOptions::ChangeBGClick);
-    connect(m_changeWallpaper, &QPushButton::clicked, this, &PreviewOptions::ChangeWallpClick);
-    connect(m_autoUpdate, &QCheckBox::clicked, this, &PreviewOptions::AUpdateClick);
+        connect(button, &QAbstractButton::clicked, this, &PreviewOptions::redrawRequested);
+}
+
+void PreviewOptions::setBackgroundColour(const QColor& colour)
+{
+    m_swatch->setFillColour(colour);
+}
+
+void PreviewOptions::setChosenWallpaper(const QString& path)
+{
+    m_wallpaperPath->setText(path);
+}
+
+void PreviewOptions::chooseWallpaper(bool wallpaper)
+{
+    (wallpaper ? m_wallpaper : m_background)->setChecked(true);
 }
 
 QSize PreviewOptions::screenSize() const
@@ -155,39 +166,8 @@ bool PreviewOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_swatch && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ChangeBGClick();
+        Q_EMIT backgroundSwatchClicked();
         return true;
     }
     return QGroupBox::eventFilter(watched, event);
-}
-
-void PreviewOptions::ChangeBGClick()
-{
-    QColor colour;
-    if (!m_prompts.chooseColor(colour))
-        return;
-    m_swatch->setFillColour(colour);
-    m_background->setChecked(true);
-    Q_EMIT refreshRequested();
-}
-
-void PreviewOptions::ChangeWallpClick()
-{
-    FileDialogSpec spec;
-    spec.title = Translate("Открыть обои...");
-    spec.filter = u"PNG,JPG,BMP (*.png *.jpg *.jpeg *.bmp);;PNG (*.png);;JPG (*.jpg *.jpeg);;"
-                  u"BMP (*.bmp)"_s;
-    const QString path = m_prompts.openFileName(spec);
-    if (path.isEmpty())
-        return;
-    // Only the path is kept; the file stays where it is.
-    m_wallpaperPath->setText(path);
-    m_wallpaper->setChecked(true);
-    Q_EMIT refreshRequested();
-}
-
-void PreviewOptions::AUpdateClick()
-{
-    if (m_autoUpdate->isChecked())
-        Q_EMIT refreshRequested();
 }

@@ -12,26 +12,32 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
-class Prompts;
 class RoundedPanel;
 
 // The preview options GroupBox2: screen size, font, background colour or wallpaper, numbering,
-// outline, start button, cursor movement, refresh and auto-update. Every change of an option
-// asks for a redraw; the size box and the cursor buttons are handled by the preview screen,
-// which owns what they change.
+// outline, start button, cursor movement, refresh and auto-update. A change of an option that
+// only alters the drawing asks for a redraw; the commands with more to do (size, cursor,
+// colour, wallpaper, auto-update) are PreviewCommands'.
 class PreviewOptions : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    explicit PreviewOptions(Prompts& prompts, QWidget* parent = nullptr);
+    explicit PreviewOptions(QWidget* parent = nullptr);
 
-    QRadioButton* backgroundChoice() const { return m_background; }
-    QRadioButton* wallpaperChoice() const { return m_wallpaper; }
-    RoundedPanel* backgroundSwatch() const { return m_swatch; }
     QComboBox* sizeBox() const { return m_size; }
     QToolButton* cursorUpButton() const { return m_cursorUp; }
     QToolButton* cursorDownButton() const { return m_cursorDown; }
+    QPushButton* changeBackgroundButton() const { return m_changeBackground; }
+    QPushButton* changeWallpaperButton() const { return m_changeWallpaper; }
+    QCheckBox* autoUpdateBox() const { return m_autoUpdate; }
+
+    void setBackgroundColour(const QColor& colour);
+    // The wallpaper file the user chose (wpath).
+    void setChosenWallpaper(const QString& path);
+    // Checks the wallpaper or the background choice as the program decides it, without the
+    // redraw a user's click asks for.
+    void chooseWallpaper(bool wallpaper);
 
     // The size the size box names: its text split at the first "x" into width and height.
     QSize screenSize() const;
@@ -41,18 +47,15 @@ public:
     PreviewSettings settings(QSize screen) const;
 
 Q_SIGNALS:
-    // An option changed or the refresh button was pressed.
-    void refreshRequested();
+    // An option that only changes the drawing changed, or the refresh button was pressed.
+    void redrawRequested();
+    // The background colour swatch was clicked: it chooses the colour as "Фон..." does.
+    void backgroundSwatchClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ChangeBGClick();
-    void ChangeWallpClick();
-    void AUpdateClick();
-
-    Prompts& m_prompts;
     QFontComboBox* m_font;
     QSpinBox* m_fontSize;
     QComboBox* m_size;

@@ -108,7 +108,7 @@ void TestWindowKeys::delInTextFieldDeletesCharacters()
     EditorFixture editor;
     editor.start();
     bool deleteCommandRan = false;
-    connect(editor.window().actions()->DelAct, &QAction::triggered, this,
+    connect(editor.find<ActionList>("ActionList")->DelAct, &QAction::triggered, this,
             [&] { deleteCommandRan = true; });
     QLineEdit* name = editor.find<QLineEdit>("i_name");
     name->setFocus();
@@ -129,7 +129,7 @@ void TestWindowKeys::editMenuActsOnItsField()
     editor.start();
     QLineEdit* parameter = editor.find<QLineEdit>("i_param");
     parameter->setText(u"0:\\ZBin"_s);
-    ActionList* actions = editor.window().actions();
+    ActionList* actions = editor.find<ActionList>("ActionList");
     parameter->selectAll();
     QTimer::singleShot(0, this, [actions] {
         // The context menu is open now.

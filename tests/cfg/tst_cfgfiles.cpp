@@ -1,5 +1,5 @@
 #include "app/mainform.h"
-#include "cfg/cfgeditorpage.h"
+#include "cfg/cfgfilecommands.h"
 #include "cfg/cfgline.h"
 #include "common/linelist.h"
 #include "support/editorfixture.h"
@@ -93,7 +93,7 @@ public:
     QStringList lines() const { return cfg()->lines(); }
     QString fileLabel() const { return find<QLabel>("CFGFileNameLabel")->text(); }
     QLabel* description() const { return find<QLabel>("DescriptionItemLabel"); }
-    CfgEditorPage* page() const { return window().cfgPage(); }
+    CfgFileCommands* commands() const { return find<CfgFileCommands>("CfgFileCommands"); }
 
     QString workspaceCfg() const { return menuFolderFile(u"data/menu.cfg"_s); }
     QByteArray workspaceCfgBytes() const
@@ -136,7 +136,7 @@ void TestCfgFiles::missingWorkspaceFileIsCreatedFromDefaultLines()
 
     editor.state.setCfgChanged(true);
     QVERIFY(editor.find<QLabel>("cfg_changedlabel")->isVisible());
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
     editor.click("cfg_SaveInCFG");
 
     QCOMPARE(editor.workspaceCfgBytes(), defaultFile);
@@ -179,7 +179,7 @@ void TestCfgFiles::saveCommandsKeepEveryLine()
 
     editor.state.setCfgChanged(true);
     editor.prompts.chooseNextFile(editor.workspace.path(target));
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
     editor.click(button.constData());
 
     QCOMPARE(editor.workspace.readFile(target), withCrLf(mixedFile));
@@ -205,7 +205,7 @@ void TestCfgFiles::openedFileIsWhatTheOtherCommandsUse()
     const QString other = editor.workspace.writeFile(u"elsewhere/menu.cfg"_s, "Name :b\n");
     editor.startOnCfgPage();
     editor.description()->setText(u"Название"_s);
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
 
     editor.prompts.chooseNextFile(other);
     editor.click("cfg_open");
@@ -268,7 +268,7 @@ void TestCfgFiles::openAsksWhileChanged()
     editor.state.setCfgChanged(changed);
     editor.prompts.answerNext(answer);
     editor.prompts.chooseNextFile(choose ? other : QString());
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
     editor.click("cfg_open");
 
     const auto asked = editor.prompts.shownOf(ScriptedPrompts::Kind::Question);
@@ -300,7 +300,7 @@ void TestCfgFiles::failedOpenKeepsTheOldFile()
     const QString unreadable = editor.workspace.path(u"gone/menu.cfg"_s);
     editor.prompts.answerNext(true);
     editor.prompts.chooseNextFile(unreadable);
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
     editor.click("cfg_open");
 
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
@@ -339,7 +339,7 @@ void TestCfgFiles::reloadDiscardsEditsWithoutAsking()
     editor.description()->setText(u"Название"_s);
     if (removeFile)
         QVERIFY(QFile::remove(editor.workspaceCfg()));
-    QSignalSpy refreshes(editor.page(), &CfgEditorPage::previewRefreshRequested);
+    QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
     editor.click("cfg_OpenFromCFG");
 
     QVERIFY(editor.prompts.shown().isEmpty());
@@ -414,7 +414,7 @@ void TestCfgFiles::hexMessagesGoThroughPrompts()
     QFETCH(QString, text);
     QFETCH(int, messages);
     ScriptedPrompts prompts;
-    ReadHex(text, hexReportTo(prompts));
+    ReadHex(text, messagesTo(prompts));
     QCOMPARE(prompts.shown().size(), messages);
     for (const ScriptedPrompts::Shown& shown : prompts.shown()) {
         QCOMPARE(shown.kind, ScriptedPrompts::Kind::Message);

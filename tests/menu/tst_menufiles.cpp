@@ -353,7 +353,7 @@ void TestMenuFiles::saveWritesBytesAndRefreshesMainMenuPreview()
     LineList* items = editor.find<LineList>("ContentsFile");
     items->setLines(twoLinesText + QStringList{QString()});
     editor.state.setMenuChanged(true);
-    QSignalSpy refresh(editor.window().menuFiles(), &MenuFiles::previewRefreshRequested);
+    QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
     trigger(editor, "m_Save");
 
     QCOMPARE(editor.workspace.readFile(name), twoLines + "\r\n");
@@ -378,7 +378,7 @@ void TestMenuFiles::saveAsListsOnlyInBufferFiles()
     editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
     const QString path = editor.menuFolderFile(sameCase ? u"mnu/main.mnu"_s : u"MNU/new.mnu"_s);
     editor.prompts.chooseNextFile(path);
-    QSignalSpy refresh(editor.window().menuFiles(), &MenuFiles::previewRefreshRequested);
+    QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
     trigger(editor, "mSaveAs");
 
     QCOMPARE(editor.workspace.readFile(path.mid(editor.workspace.root().size() + 1)), twoLines);

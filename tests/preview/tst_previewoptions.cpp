@@ -1,7 +1,7 @@
 #include "common/linelist.h"
+#include "common/roundedpanel.h"
 #include "common/textfile.h"
-#include "links/roundedpanel.h"
-#include "preview/previewscreen.h"
+#include "preview/previewcommands.h"
 #include "support/editorfixture.h"
 #include "testpictures.h"
 
@@ -30,9 +30,9 @@ void prepare(EditorFixture& editor, const QStringList& menu,
     writePicture(editor.workspace, u"Data/sMenu/data/images/start.png"_s, {234, 20}, startBlue);
 }
 
-PreviewScreen* previewOf(const EditorFixture& editor)
+PreviewCommands* previewOf(const EditorFixture& editor)
 {
-    return editor.find<PreviewScreen>("PGroup");
+    return editor.find<PreviewCommands>("PreviewCommands");
 }
 
 const PreviewElement* labelOf(const PreviewScene& scene, int item)
@@ -184,7 +184,7 @@ void TestPreviewOptions::autoUpdate()
     EditorFixture editor;
     prepare(editor, {u"Calls|||"_s}, {u"SelItemColor :640000FF"_s});
     editor.start();
-    PreviewScreen* preview = previewOf(editor);
+    PreviewCommands* preview = previewOf(editor);
     const auto colour = [&] { return labelOf(preview->scene(), 0)->colour; };
     QCOMPARE(colour(), QColor(Qt::red));
 
@@ -214,7 +214,7 @@ void TestPreviewOptions::backgroundColour()
     prepare(editor, {u"Calls|||"_s});
     writePicture(editor.workspace, u"Data/wallpaper.png"_s, {24, 32}, Qt::darkGreen);
     editor.start();
-    PreviewScreen* preview = previewOf(editor);
+    PreviewCommands* preview = previewOf(editor);
     auto* background = editor.find<QRadioButton>("CBackground");
     QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::darkGreen));
@@ -256,7 +256,7 @@ void TestPreviewOptions::wallpaper()
     auto* changeWallpaper = editor.find<QPushButton>("ChangeWallp");
     auto* wallpaperChoice = editor.find<QRadioButton>("CWallp");
     auto* backgroundChoice = editor.find<QRadioButton>("CBackground");
-    PreviewScreen* preview = previewOf(editor);
+    PreviewCommands* preview = previewOf(editor);
 
     // Cancelled: nothing changes.
     backgroundChoice->setChecked(true);
@@ -290,7 +290,7 @@ void TestPreviewOptions::optionsRedraw()
     EditorFixture editor;
     prepare(editor, {u"Calls|||"_s, u"Games|||"_s});
     editor.start();
-    PreviewScreen* preview = previewOf(editor);
+    PreviewCommands* preview = previewOf(editor);
     const auto label = [&] { return labelOf(preview->scene(), 1); };
     QCOMPARE(label()->text, u"Games"_s);
     QVERIFY(label()->outline);

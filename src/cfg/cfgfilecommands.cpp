@@ -1,0 +1,161 @@
+#include "cfgfilecommands.h"
+
+#include "cfgeditorpage.h"
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "platform/prompts.h"
+#include "platform/reportedfiles.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Both file dialogs offer menu.cfg first and every file second.
+FileDialogSpec cfgFileDialog(const char* title)
+{
+    FileDialogSpec spec;
+    spec.title = Translate(title);
+    spec.filter = Translate("menu.cfg (menu.cfg);;Все файлы (*)");
+    return spec;
+}
+
+// The open dialog CFGOpen.
+FileDialogSpec CFGOpen()
+{
+    return cfgFileDialog("Открыть menu.cfg...");
+}
+
+// The save dialog CFGSave. It replaces an existing file without asking.
+FileDialogSpec CFGSave()
+{
+    FileDialogSpec spec = cfgFileDialog("Сохранить menu.cfg как...");
+    spec.defaultName = u"menu.cfg"_s;
+    return spec;
+}
+
+} // namespace
+
+CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPage& page,
+                                 QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page)
+{
+    setObjectName(u"CfgFileCommands"_s);
+    connect(page.openButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_openClick);
+    connect(page.reloadButton(), &QPushButton::clicked, this,
+            &CfgFileCommands::cfg_OpenFromCFGClick);
+    connect(page.saveButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveClick);
+    connect(page.saveInWorkspaceButton(), &QPushButton::clicked, this,
+            &CfgFileCommands::cfg_SaveInCFGClick);
+    connect(page.saveAsButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveAsClick);
+}
+
+bool CfgFileCommands::LoadWorkspaceCfg()
+{
+    m_state.setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
+    const QString& path = m_state.cfgPath();
+    const bool found = fileExists(path) && readLinesFrom(path);
+    if (found) {
+        m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
+    } else {
+        m_page.cfgList()->setLines(m_page.defaultLines()->lines());
+        m_page.fileNameLabel()->setText(Translate("Не найден ") + QDir::toNativeSeparators(path));
+    }
+    m_page.cfgList()->setEnabled(true);
+    offerFileCommands(found);
+    return found;
+}
+
+void CfgFileCommands::cfg_openClick()
+{
+    if (m_state.cfgChanged() &&
+        !m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?")))
+        return;
+    const QString path = m_prompts.openFileName(CFGOpen());
+    if (path.isEmpty())
+        return;
+    // The chosen file becomes CfgPath only once it has been read, so that a later Save cannot
+    // write the old lines over a file that could not be read.
+    if (!readLinesFrom(path))
+        return;
+    bindToFile(path);
+    m_state.setCfgChanged(false);
+    resetEditorArea();
+    Q_EMIT previewRefreshRequested();
+}
+
+void CfgFileCommands::cfg_OpenFromCFGClick()
+{
+    // Reloading is how unsaved edits are thrown away, so it asks nothing. Without a file the
+    // lines stay, but they count as unchanged.
+    const QString& path = m_state.cfgPath();
+    if (fileExists(path) && !readLinesFrom(path))
+        return;
+    m_state.setCfgChanged(false);
+    resetEditorArea();
+    Q_EMIT previewRefreshRequested();
+}
+
+void CfgFileCommands::cfg_SaveClick()
+{
+    writeLinesTo(m_state.cfgPath());
+}
+
+void CfgFileCommands::cfg_SaveInCFGClick()
+{
+    // This is how a workspace without menu.cfg gets one; from then on it can be reloaded and
+    // saved. After Open or Save as it writes the file they chose.
+    const QString path = m_state.cfgPath();
+    if (!writeLinesTo(path))
+        return;
+    bindToFile(path);
+    offerFileCommands(true);
+}
+
+void CfgFileCommands::cfg_SaveAsClick()
+{
+    const QString path = m_prompts.saveFileName(CFGSave());
+    if (path.isEmpty())
+        return;
+    // As with Open, the file becomes CfgPath only once it has been written.
+    if (writeLinesTo(path))
+        bindToFile(path);
+}
+
+bool CfgFileCommands::readLinesFrom(const QString& path)
+{
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
+    if (lines)
+        m_page.cfgList()->setLines(*lines);
+    return lines.has_value();
+}
+
+void CfgFileCommands::bindToFile(const QString& path)
+{
+    m_state.setCfgPath(path);
+    m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
+}
+
+bool CfgFileCommands::writeLinesTo(const QString& path)
+{
+    if (!writeLinesOrReport(path, m_page.cfgList()->lines(), m_prompts))
+        return false;
+    m_state.setCfgChanged(false);
+    return true;
+}
+
+void CfgFileCommands::offerFileCommands(bool offered)
+{
+    m_page.reloadButton()->setEnabled(offered);
+    m_page.saveButton()->setEnabled(offered);
+}
+
+void CfgFileCommands::resetEditorArea()
+{
+    m_page.descriptionLabel()->clear();
+}

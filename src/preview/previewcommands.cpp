@@ -1,0 +1,154 @@
+#include "previewcommands.h"
+
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "platform/prompts.h"
+#include "preview/previewoptions.h"
+#include "preview/previewscreen.h"
+#include "preview/scenebuilder.h"
+#include "preview/scenepainter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptions& options,
+                                 PreviewScreen& screen, const LineList& cfg, QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_options(options), m_screen(screen),
+      m_cfg(cfg)
+{
+    setObjectName(u"PreviewCommands"_s);
+    applyScreenSize();
+
+    connect(&options, &PreviewOptions::redrawRequested, this,
+            &PreviewCommands::b_RefreshPreviewClick);
+    connect(options.sizeBox(), &QComboBox::activated, this, &PreviewCommands::SizeBoxSelect);
+    connect(options.cursorUpButton(), &QToolButton::clicked, this, &PreviewCommands::BitBtn2Click);
+    connect(options.cursorDownButton(), &QToolButton::clicked, this,
+            &PreviewCommands::BitBtn3Click);
+    connect(options.changeBackgroundButton(), &QPushButton::clicked, this,
+            &PreviewCommands::ChangeBGClick);
+    connect(&options, &PreviewOptions::backgroundSwatchClicked, this,
+            &PreviewCommands::ChangeBGClick);
+    connect(options.changeWallpaperButton(), &QPushButton::clicked, this,
+            &PreviewCommands::ChangeWallpClick);
+    connect(options.autoUpdateBox(), &QCheckBox::clicked, this, &PreviewCommands::AUpdateClick);
+}
+
+void PreviewCommands::RenderPreview()
+{
+    PreviewInput input;
+    input.programDir = m_state.programDir();
+    input.menuFolder = m_state.menuFolder();
+    input.cfgLines = m_cfg.lines();
+    input.settings = m_options.settings(m_screen.screenSize());
+    m_scene = buildPreviewScene(input, std::move(m_scene.stage), m_state.previewCursor(),
+                                messagesTo(m_prompts));
+    m_state.setPreviewCursor(m_scene.cursor);
+    if (m_scene.filledWithBackground)
+        m_options.chooseWallpaper(false);
+    showScene();
+    if (m_scene.end == PreviewScene::End::Completed)
+        m_screen.setScreenVisible(true);
+    else if (m_scene.end == PreviewScene::End::Failed)
+        m_prompts.error(m_scene.error);
+}
+
+void PreviewCommands::renderWhenFilesExist()
+{
+    if (fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) && fileExists(m_state.cfgPath()))
+        RenderPreview();
+}
+
+void PreviewCommands::hideScreen()
+{
+    m_screen.setScreenVisible(false);
+}
+
+void PreviewCommands::applyScreenSize()
+{
+    m_screen.setScreenSize(m_options.screenSize());
+    showScene();
+}
+
+void PreviewCommands::b_RefreshPreviewClick()
+{
+    const bool shown = m_options.startButtonShown();
+    if (m_scene.stage.startButtonShown != shown) {
+        m_scene.stage.startButtonShown = shown;
+        showScene();
+    }
+    renderWhenFilesExist();
+}
+
+void PreviewCommands::refreshWhenAutoUpdating()
+{
+    if (m_options.autoUpdate())
+        b_RefreshPreviewClick();
+}
+
+void PreviewCommands::SizeBoxSelect()
+{
+    applyScreenSize();
+    b_RefreshPreviewClick();
+}
+
+// The cursor wraps: up from the first item goes to the last, down from the last to the first.
+// With no items, up gives 255 and down 0; the next render clamps it.
+void PreviewCommands::BitBtn2Click()
+{
+    const quint8 cursor = m_state.previewCursor();
+    const int count = int(m_scene.stage.previewList.size());
+    m_state.setPreviewCursor(cursor > 0 ? quint8(cursor - 1) : quint8(count - 1));
+    b_RefreshPreviewClick();
+}
+
+void PreviewCommands::BitBtn3Click()
+{
+    const quint8 cursor = m_state.previewCursor();
+    const int count = int(m_scene.stage.previewList.size());
+    m_state.setPreviewCursor(int(cursor) < count - 1 ? quint8(cursor + 1) : quint8(0));
+    b_RefreshPreviewClick();
+}
+
+void PreviewCommands::ChangeBGClick()
+{
+    QColor colour;
+    if (!m_prompts.chooseColor(colour))
+        return;
+    m_options.setBackgroundColour(colour);
+    m_options.chooseWallpaper(false);
+    b_RefreshPreviewClick();
+}
+
+void PreviewCommands::ChangeWallpClick()
+{
+    FileDialogSpec spec;
+    spec.title = Translate("Открыть обои...");
+    spec.filter = u"PNG,JPG,BMP (*.png *.jpg *.jpeg *.bmp);;PNG (*.png);;JPG (*.jpg *.jpeg);;"
+                  u"BMP (*.bmp)"_s;
+    const QString path = m_prompts.openFileName(spec);
+    if (path.isEmpty())
+        return;
+    // Only the path is kept; the file stays where it is.
+    m_options.setChosenWallpaper(path);
+    m_options.chooseWallpaper(true);
+    b_RefreshPreviewClick();
+}
+
+void PreviewCommands::AUpdateClick()
+{
+    if (m_options.autoUpdate())
+        b_RefreshPreviewClick();
+}
+
+void PreviewCommands::showScene()
+{
+    m_image = paintPreview(m_scene, m_screen.screenSize());
+    m_screen.showPicture(m_image);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "preview/previewscene.h"
+
+#include <QImage>
+#include <QObject>
+
+class AppState;
+class LineList;
+class PreviewOptions;
+class PreviewScreen;
+class Prompts;
+
+// Draws the preview and handles its options: it keeps what one render leaves for the next,
+// renders the main menu from main.mnu and the lines of menu.cfg as the options say, and runs the
+// option commands (screen size, cursor, background colour, wallpaper, auto-update).
+class PreviewCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PreviewCommands(AppState& state, Prompts& prompts, PreviewOptions& options,
+                    PreviewScreen& screen, const LineList& cfg, QObject* parent = nullptr);
+
+    const PreviewScene& scene() const { return m_scene; }
+    // The picture the screen shows.
+    const QImage& image() const { return m_image; }
+
+    // Rebuilds the whole scene and shows it. The screen becomes visible once a render completes;
+    // a failed render shows what it drew up to the failure and then the error.
+    void RenderPreview();
+    // Renders only when main.mnu and the file at CfgPath both exist.
+    void renderWhenFilesExist();
+    // A menu folder without menu.cfg shows no preview.
+    void hideScreen();
+
+public Q_SLOTS:
+    // The refresh command: shows or hides the start button as the options say, at once, then
+    // renders when main.mnu and menu.cfg exist.
+    void b_RefreshPreviewClick();
+    // Refreshes while auto-update is on; for applied changes of menu.cfg values.
+    void refreshWhenAutoUpdating();
+
+private:
+    void SizeBoxSelect();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ChangeBGClick();
+    void ChangeWallpClick();
+    void AUpdateClick();
+    // Sizes the screen to the size box's choice, without a render.
+    void applyScreenSize();
+    void showScene();
+
+    AppState& m_state;
+    Prompts& m_prompts;
+    PreviewOptions& m_options;
+    PreviewScreen& m_screen;
+    const LineList& m_cfg;
+    PreviewScene m_scene;
+    QImage m_image;
+};
