@@ -18,6 +18,7 @@
 #include "preview/previewoptions.h"
 #include "preview/previewscreen.h"
 #include "preview/scenebuilder.h"
+#include "transfer/sendcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -122,6 +124,8 @@ void TMainForm::createCommands()
     m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, this);
     m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
                                     *m_cfgPage->cfgList(), this);
+    m_send =
+        new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(), this);
 }
 
 void TMainForm::wireCommands()
@@ -138,6 +142,11 @@ void TMainForm::wireCommands()
             &PreviewCommands::b_RefreshPreviewClick);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
             &PreviewCommands::b_RefreshPreviewClick);
+    connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send,
+            &SendCommands::SendOnPhoneClick);
+    connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::MenuSendOnPhoneClick);
+    connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
+            &SendCommands::bCobexSetupClick);
     connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
     connect(m_actions->CancelAct, &QAction::triggered, m_itemEditor, &ItemEditor::CancelActExecute);
     connect(m_actions->ClearFileds, &QAction::triggered, m_itemEditor,
@@ -198,6 +207,7 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FormShow()
 {
+    m_send->selectFirstDrive();
     m_editor->setCurrentWidget(m_menuPage);
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);
@@ -221,9 +231,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::attachDialogs(TSiF& saveName, TCIcons& chooser)
+void TMainForm::attachDialogs(const Dialogs& dialogs)
 {
-    m_menuFiles->setDialogs(saveName, chooser);
+    m_menuFiles->setDialogs(dialogs.saveName, dialogs.chooser);
+    m_send->setDialog(dialogs.sendDestination);
 }
 
 void TMainForm::loadWorkspace()

@@ -20,7 +20,9 @@ class Prompts;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
+class SendCommands;
 class TCIcons;
+class TSForm;
 class TSiF;
 
 // The main window: the folder bar, the page control with the menu editor, the configuration
@@ -39,8 +41,15 @@ public:
               QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The dialogs are made after the main window; it hands them to the rooms that use them.
-    void attachDialogs(TSiF& saveName, TCIcons& chooser);
+    // The dialogs, made after the main window and kept for the whole run.
+    struct Dialogs
+    {
+        TSiF& saveName;
+        TSForm& sendDestination;
+        TCIcons& chooser;
+    };
+    // Hands the dialogs to the rooms that use them.
+    void attachDialogs(const Dialogs& dialogs);
 
 Q_SIGNALS:
     // The user confirmed quitting; the application ends on this.
@@ -83,4 +92,5 @@ private:
     ItemListCommands* m_itemListCommands = nullptr;
     CfgFileCommands* m_cfgFiles = nullptr;
     PreviewCommands* m_preview = nullptr;
+    SendCommands* m_send = nullptr;
 };

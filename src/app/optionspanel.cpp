@@ -57,6 +57,7 @@ OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     m_quit->setObjectName(QStringLiteral("bQuit"));
     m_quit->setGeometry(124, 110, 120, 26);
 
+    connect(m_cobexSetup, &QPushButton::clicked, this, &OptionsPanel::cobexSetupRequested);
     connect(m_warning, &QToolButton::clicked, this, &OptionsPanel::ErrorWarnClick);
     connect(m_quit, &QPushButton::clicked, this, &OptionsPanel::QuitActExecute);
 }

@@ -30,6 +30,8 @@ public:
 Q_SIGNALS:
     // The user confirmed quitting; the application ends on this.
     void quitConfirmed();
+    // "Настройка COBEX..." was pressed: the phone tool's set-up program is to be started.
+    void cobexSetupRequested();
 
 private:
     void ErrorWarnClick();

@@ -3,6 +3,7 @@
 #include "links/filechooser.h"
 #include "mainform.h"
 #include "menu/savenamedialog.h"
+#include "transfer/sendform.h"
 
 WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLineFile,
                      const std::function<void()>& advance)
@@ -15,9 +16,11 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     made();
     m_saveName = new TSiF(state, prompts, m_mainForm.get());
     made();
+    m_sendForm = new TSForm(m_mainForm.get());
+    made();
     m_chooser = new TCIcons(prompts, m_mainForm.get());
     made();
-    m_mainForm->attachDialogs(*m_saveName, *m_chooser);
+    m_mainForm->attachDialogs({*m_saveName, *m_sendForm, *m_chooser});
 }
 
 WindowSet::~WindowSet() = default;

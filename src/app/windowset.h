@@ -9,6 +9,7 @@ class AppState;
 class Prompts;
 class TCIcons;
 class TMainForm;
+class TSForm;
 class TSiF;
 
 // The windows of the program, created once, in a fixed order, and kept for the whole run: the
@@ -21,7 +22,7 @@ public:
               const std::function<void()>& advance = {});
     ~WindowSet();
 
-    static constexpr int windowCount = 3;
+    static constexpr int windowCount = 4;
 
     TMainForm& mainForm() const { return *m_mainForm; }
 
@@ -29,5 +30,6 @@ private:
     std::unique_ptr<TMainForm> m_mainForm;
     // Owned by the main window, which is their parent.
     TSiF* m_saveName = nullptr;
+    TSForm* m_sendForm = nullptr;
     TCIcons* m_chooser = nullptr;
 };

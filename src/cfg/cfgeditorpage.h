@@ -27,6 +27,7 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* saveInWorkspaceButton() const { return m_saveInWorkspace; }
     QPushButton* saveAsButton() const { return m_saveAs; }
+    QPushButton* sendButton() const { return m_send; }
 
 private:
     QPushButton* commandButton(const char* objectName, const char* caption);

@@ -6,9 +6,11 @@ class AppState;
 class MenuEditorPage;
 class Prompts;
 
-// The item buffer's owner: its lines, which the buffer file fills at start, the list of menu
-// files it can be filled from, and the state of its copy buttons. The other commands of the page
-// reach the buffer only through here.
+// The item buffer's owner: a second list of menu lines beside the item list that carries items
+// from one menu file to another. Every transfer appends a copy at the end of the other list and
+// removes nothing from the list it comes from. It keeps the buffer's lines (Data\Buffer.buf at
+// start and on request), the list of menu files it can be filled from, its place on the page and
+// the state of its buttons. The other commands of the page reach the buffer only through here.
 class BufferCommands : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,19 @@ public:
     // Offers copying the chosen line of the item list into the buffer (">"), or withdraws it.
     void offerCopyToBuffer(bool offered);
 
+    void ToBufferClick();
+    void AllToBufferClick();
+    void FromBufferClick();
+    void AllFromBufferClick();
+    void SaveBufferClick();
+    void ClearBufferClick();
+    void DelFromBufferClick();
+    void BufferClick();
+    void bufMNUSelect(int index);
+    void ShowBufferClick();
+
 private:
+    QString bufferFilePath() const;
     // Copying back is offered only while the buffer holds lines, copying in only while the item
     // list does.
     void applyBufferRule();

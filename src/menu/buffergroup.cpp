@@ -43,6 +43,7 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
     m_buffer->setObjectName(QStringLiteral("Buffer"));
     m_buffer->setFont(fixedPitchFont(13));
     m_buffer->setAccessibleName(title());
+    m_buffer->setDragSource(true);
 
     m_toBuffer = bufferButton("ToBuffer", QStringLiteral(">"), Translate("В буфер"), this);
     m_allToBuffer =
@@ -78,4 +79,10 @@ void BufferGroup::resizeEvent(QResizeEvent* event)
         button->move(buttonLeft, top);
         top -= buttonSize + 4;
     }
+}
+
+void BufferGroup::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QGroupBox::mouseDoubleClickEvent(event);
+    Q_EMIT freeAreaDoubleClicked();
 }

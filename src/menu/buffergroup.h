@@ -21,9 +21,17 @@ public:
     QToolButton* allToBuffer() const { return m_allToBuffer; }
     QToolButton* fromBuffer() const { return m_fromBuffer; }
     QToolButton* allFromBuffer() const { return m_allFromBuffer; }
+    QToolButton* saveBuffer() const { return m_saveBuffer; }
+    QToolButton* clearBuffer() const { return m_clearBuffer; }
+    QToolButton* deleteFromBuffer() const { return m_deleteFromBuffer; }
+
+Q_SIGNALS:
+    // A double click on the group outside its controls: it hides the buffer again.
+    void freeAreaDoubleClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     LineList* m_buffer;

@@ -111,6 +111,11 @@ void MenuEditorPage::applyHintRule()
     }
 }
 
+const LineList& MenuEditorPage::menuLines() const
+{
+    return *m_items;
+}
+
 QList<QLineEdit*> MenuEditorPage::clipboardMenuFields() const
 {
     return {m_fields->nameField(), m_fields->parameterField()};
@@ -122,6 +127,18 @@ void MenuEditorPage::setFieldsExpanded(bool expanded)
     m_fields->move(listLeft, expanded ? panelTopExpanded : panelTopCollapsed);
     m_items->resize(m_items->width(), expanded ? listHeightExpanded : listHeightCollapsed);
     m_buffer->resize(m_buffer->width(), expanded ? bufferHeightExpanded : bufferHeightCollapsed);
+}
+
+bool MenuEditorPage::isBufferShown() const
+{
+    return m_buffer->x() == bufferLeftShown;
+}
+
+void MenuEditorPage::setBufferShown(bool shown)
+{
+    m_buffer->move(shown ? bufferLeftShown : bufferLeftHidden, bufferTop);
+    m_buffer->setEnabled(shown);
+    m_items->resize(shown ? listWidthBesideBuffer : listWidthAlone, m_items->height());
 }
 
 QToolButton* MenuEditorPage::toolButton(const char* objectName, const char* hint, int standardIcon)

@@ -6,6 +6,7 @@ class AppState;
 class BufferGroup;
 class FieldPanel;
 class ItemList;
+class LineList;
 class LinkHintPanel;
 class QComboBox;
 class QLabel;
@@ -22,6 +23,8 @@ public:
     MenuEditorPage(AppState& state, QWidget* parent = nullptr);
 
     ItemList* itemList() const { return m_items; }
+    // The lines of the menu file being edited, for the rooms that read them.
+    const LineList& menuLines() const;
     FieldPanel* fieldPanel() const { return m_fields; }
     BufferGroup* bufferGroup() const { return m_buffer; }
     QComboBox* quickOpenList() const { return m_quickOpen; }
@@ -32,6 +35,7 @@ public:
     QToolButton* moveUpButton() const { return m_moveUp; }
     QToolButton* moveDownButton() const { return m_moveDown; }
     QToolButton* deleteFileButton() const { return m_deleteFile; }
+    QToolButton* showBufferButton() const { return m_showBuffer; }
 
     // The text fields whose context menu holds the clipboard entries (StEditMenu).
     QList<QLineEdit*> clipboardMenuFields() const;
@@ -39,6 +43,11 @@ public:
     // Expanded, the field panel shows whole under the item list; collapsed, it slides down to
     // its top strip and the item list and the buffer grow into the room it leaves.
     void setFieldsExpanded(bool expanded);
+
+    // Shown, the buffer sits beside the item list, which narrows for it; hidden, it lies beyond
+    // the page's right edge, disabled.
+    bool isBufferShown() const;
+    void setBufferShown(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -87,7 +87,7 @@ void MenuFiles::buildMenus()
              &MenuFiles::mSaveDMClick);
     m_saveMenu->addSeparator();
     QAction* send =
-        addEntry(m_saveMenu, "MenuSendOnPhone", Translate("Отправить на телефон..."), nullptr);
+        addEntry(m_saveMenu, "MenuSendOnPhone", Translate("&4 Отправить на телефон..."), nullptr);
 
     m_listMenu = new QMenu(&m_page);
     m_listMenu->setObjectName(u"CFMenu"_s);
@@ -102,7 +102,9 @@ void MenuFiles::buildMenus()
              &MenuFiles::mSaveDMClick);
     m_listMenu->addSeparator();
     QAction* listSend =
-        addEntry(m_listMenu, "MenuSendOnPhone2", Translate("Отправить на телефон..."), nullptr);
+        addEntry(m_listMenu, "MenuSendOnPhone2", Translate("&7 Отправить на телефон..."), nullptr);
+    for (QAction* sendEntry : {send, listSend})
+        connect(sendEntry, &QAction::triggered, this, &MenuFiles::sendRequested);
 
     m_boundFileActions = {save, listSave, send, listSend};
 }

@@ -55,6 +55,8 @@ Q_SIGNALS:
     void previewRefreshRequested();
     // MenuFolder now names another folder: its menu.cfg and preview are to be loaded.
     void menuFolderChosen();
+    // "Отправить на телефон..." was chosen in a menu: the current menu file is to be sent.
+    void sendRequested();
 
 private:
     bool confirmDiscardingChanges();

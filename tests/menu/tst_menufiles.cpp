@@ -486,7 +486,7 @@ void TestMenuFiles::keysOpenMenusOnlyOnMenuPage()
         entries.append(entry->text());
     QCOMPARE(entries, (QStringList{u"&1 Cохранить"_s, u"&2 Сохранить как..."_s,
                                    u"&3 Сохранить в ...\\mnu..."_s, QString(),
-                                   u"Отправить на телефон..."_s}));
+                                   u"&4 Отправить на телефон..."_s}));
     saveMenu->close();
 
     editor.find<QTabWidget>("Editor")->setCurrentIndex(1);

@@ -1,0 +1,53 @@
+#include "runprogram.h"
+
+#include "common/translate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+bool isWindowsProgram(const QString& program)
+{
+    QFile file(program);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
+QString cannotStart(const QString& program, const QString& reason)
+{
+    return Translate("Не удаётся запустить \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(program), reason);
+}
+
+} // namespace
+
+QStringList programArguments(const QString& parameters)
+{
+    return QProcess::splitCommand(parameters);
+}
+
+QString RunProgram(const QString& program, const QString& parameters, const QString& folder)
+{
+    if (!QFileInfo(program).isFile())
+        return cannotStart(program, Translate("файл не найден."));
+
+    QProcess process;
+    QStringList arguments = programArguments(parameters);
+    if (isWindowsProgram(program)) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty())
+            return cannotStart(program, Translate("это программа Windows, а wine не установлен."));
+        arguments.prepend(program);
+        process.setProgram(wine);
+    } else {
+        process.setProgram(program);
+    }
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    if (!process.startDetached())
+        return cannotStart(program, process.errorString());
+    return QString();
+}
