@@ -28,3 +28,15 @@ ActionButtonState idleActionButton()
 {
     return {Translate("Нет действия"), false};
 }
+
+const LinkType* linkTypeNamed(const QString& word)
+{
+    static const LinkType types[] = {{"FOLDER"}, {"FILE"},  {"CALL"},  {"KEYSEND"},
+                                     {"SHORTCUT"}, {"SUBMENU"}, {"ENTRY"}, {"ROOTMENU"},
+                                     {"FILES"}, {"LIB"},     {"JAPP"}};
+    for (const LinkType& type : types) {
+        if (word == type.text())
+            return &type;
+    }
+    return nullptr;
+}
