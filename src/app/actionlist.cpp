@@ -23,6 +23,7 @@ ActionList::ActionList(QWidget* window) : QObject(window)
     // A text field with the focus keeps Del for its own text; elsewhere Del deletes the item.
     DelAct = windowAction(window, "DelAct", QString(),
                           {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
+    CheckAct = windowAction(window, "CheckAct", Translate("Проверить (F9)"), {Qt::Key_F9});
     CancelAct->setEnabled(false);
     MoveStringUp->setEnabled(false);
     MoveStringDown->setEnabled(false);

@@ -27,6 +27,7 @@ public:
     QAction* MoveStringUp;
     QAction* MoveStringDown;
     QAction* DelAct;
+    QAction* CheckAct;
 
     QAction* EditCut1;
     QAction* EditCopy1;

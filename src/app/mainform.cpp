@@ -4,6 +4,8 @@
 #include "actionlist.h"
 #include "cfg/cfgeditorpage.h"
 #include "cfg/cfgfilecommands.h"
+#include "check/checkcommands.h"
+#include "check/checkwindow.h"
 #include "common/appstate.h"
 #include "common/paths.h"
 #include "common/translate.h"
@@ -74,7 +76,7 @@ void TMainForm::buildFolderBar()
     m_menuFolderEdit = new QLineEdit(this);
     m_menuFolderEdit->setObjectName(u"vMNUDir"_s);
     m_menuFolderEdit->setReadOnly(true);
-    m_menuFolderEdit->setGeometry(210, 5, 686, 24);
+    m_menuFolderEdit->setGeometry(210, 5, 586, 24);
     m_menuFolderEdit->installEventFilter(this);
     label->setBuddy(m_menuFolderEdit);
     m_menuFolderEdit->setAccessibleName(label->text());
@@ -84,6 +86,10 @@ void TMainForm::buildFolderBar()
     m_browseMenuFolder->setToolTip(Translate("Выбрать папку с меню \"Пуск\""));
     m_browseMenuFolder->setAccessibleName(m_browseMenuFolder->toolTip());
     m_browseMenuFolder->setGeometry(900, 5, 30, 24);
+    m_check = new QPushButton(Translate("Проверить (F9)"), this);
+    m_check->setObjectName(u"bCheck"_s);
+    m_check->setToolTip(Translate("Проверить папку меню перед отправкой на телефон"));
+    m_check->setGeometry(800, 5, 96, 24);
 }
 
 void TMainForm::buildPages()
@@ -126,6 +132,9 @@ void TMainForm::createCommands()
                                     *m_cfgPage->cfgList(), this);
     m_send =
         new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(), this);
+    m_checkWindow = new CheckWindow(this);
+    m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
+                                        *m_checkWindow, this);
 }
 
 void TMainForm::wireCommands()
@@ -147,6 +156,10 @@ void TMainForm::wireCommands()
     connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::MenuSendOnPhoneClick);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
             &SendCommands::bCobexSetupClick);
+    connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::CheckClick);
+    connect(m_actions->CheckAct, &QAction::triggered, m_checkCommands, &CheckCommands::CheckClick);
+    connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &TMainForm::showMenuLine);
+    connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &TMainForm::showCfgLine);
     connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
     connect(m_actions->CancelAct, &QAction::triggered, m_itemEditor, &ItemEditor::CancelActExecute);
     connect(m_actions->ClearFileds, &QAction::triggered, m_itemEditor,
@@ -235,6 +248,21 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
 {
     m_menuFiles->setDialogs(dialogs.saveName, dialogs.chooser);
     m_send->setDialog(dialogs.sendDestination);
+}
+
+void TMainForm::showMenuLine(const QString& path, int line)
+{
+    activateWindow();
+    m_editor->setCurrentWidget(m_menuPage);
+    if (m_menuFiles->openMenuFile(path))
+        m_itemListCommands->chooseLine(line - 1);
+}
+
+void TMainForm::showCfgLine(int line)
+{
+    activateWindow();
+    m_editor->setCurrentWidget(m_cfgPage);
+    m_cfgFiles->showLine(line - 1);
 }
 
 void TMainForm::loadWorkspace()

@@ -8,6 +8,8 @@ class AppState;
 class BufferCommands;
 class CfgEditorPage;
 class CfgFileCommands;
+class CheckCommands;
+class CheckWindow;
 class ItemEditor;
 class ItemListCommands;
 class MenuEditorPage;
@@ -18,6 +20,7 @@ class PreviewOptions;
 class PreviewScreen;
 class Prompts;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class SendCommands;
@@ -69,6 +72,9 @@ private:
     void createCommands();
     void wireCommands();
     void reportMissingTools(bool copyToolFound, bool setupToolFound);
+    // A finding of the workspace check asked for its line.
+    void showMenuLine(const QString& path, int line);
+    void showCfgLine(int line);
     // Loads the menu folder's menu.cfg (or the default lines) and redraws or hides the preview.
     void loadWorkspace();
 
@@ -78,6 +84,7 @@ private:
 
     QLineEdit* m_menuFolderEdit = nullptr;
     QToolButton* m_browseMenuFolder = nullptr;
+    QPushButton* m_check = nullptr;
     QTabWidget* m_editor = nullptr;
     MenuEditorPage* m_menuPage = nullptr;
     CfgEditorPage* m_cfgPage = nullptr;
@@ -93,4 +100,6 @@ private:
     CfgFileCommands* m_cfgFiles = nullptr;
     PreviewCommands* m_preview = nullptr;
     SendCommands* m_send = nullptr;
+    CheckWindow* m_checkWindow = nullptr;
+    CheckCommands* m_checkCommands = nullptr;
 };

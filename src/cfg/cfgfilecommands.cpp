@@ -71,6 +71,15 @@ bool CfgFileCommands::LoadWorkspaceCfg()
     return found;
 }
 
+void CfgFileCommands::showLine(int row)
+{
+    LineList* lines = m_page.cfgList();
+    if (row < 0 || row >= lines->count())
+        return;
+    lines->selectRow(row);
+    lines->setFocus();
+}
+
 void CfgFileCommands::cfg_openClick()
 {
     if (m_state.cfgChanged() &&

@@ -21,6 +21,9 @@ public:
     // "Не найден " and the path when the file is missing. Returns whether the file exists.
     bool LoadWorkspaceCfg();
 
+    // Selects a line (counted from 0) and gives the list the focus.
+    void showLine(int row);
+
     void cfg_openClick();
     void cfg_OpenFromCFGClick();
     void cfg_SaveClick();

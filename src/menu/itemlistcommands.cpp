@@ -42,6 +42,16 @@ ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEd
         ->install(page.fieldPanel(), true);
 }
 
+void ItemListCommands::chooseLine(int row)
+{
+    ItemList* items = m_page.itemList();
+    if (row < 0 || row >= items->count())
+        return;
+    items->selectRow(row);
+    items->setFocus();
+    ContentsFileClick(row);
+}
+
 void ItemListCommands::ContentsFileClick(int row)
 {
     if (row < 0)

@@ -29,6 +29,9 @@ public:
     ItemListCommands(AppState& state, MenuEditorPage& page, ItemEditor& editor, MenuFiles& files,
                      BufferCommands& buffer, const Actions& actions, QObject* parent = nullptr);
 
+    // Selects a line as if the user chose it, and gives the list the focus.
+    void chooseLine(int row);
+
     void ContentsFileClick(int row);
     void mUpClick();
     void mDownClick();

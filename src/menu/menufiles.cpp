@@ -285,15 +285,32 @@ void MenuFiles::MNUListSelect(int index)
         return;
     }
     const QString path = m_state.menuFolderPath(u"\\mnu\\"_s) + quickOpen->itemText(index);
-    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
-    if (!lines) {
+    if (!load(path)) {
         // The list keeps naming the file that is open.
         quickOpen->setCurrentIndex(-1);
         selectCurrentEntry();
-        return;
     }
+}
+
+bool MenuFiles::openMenuFile(const QString& path)
+{
+    if (path == m_state.menuPath())
+        return true;
+    if (!confirmDiscardingChanges() || !load(path))
+        return false;
+    m_page.quickOpenList()->setCurrentIndex(-1);
+    selectCurrentEntry();
+    return true;
+}
+
+bool MenuFiles::load(const QString& path)
+{
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
+    if (!lines)
+        return false;
     bind(path, *lines);
     setMenuWindowTitle();
+    return true;
 }
 
 void MenuFiles::mSaveClick()

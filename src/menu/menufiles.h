@@ -36,6 +36,10 @@ public:
     // with the menu files of the menu folder; nothing is selected afterwards.
     void RefreshMenuLists();
 
+    // Opens a menu file unless it is the one being edited, asking first about unsaved changes
+    // as quick open does. True when it is the file being edited afterwards.
+    bool openMenuFile(const QString& path);
+
     void NewActExecute();
     void mOpenClick();
     void mOpenDMClick();
@@ -66,6 +70,8 @@ private:
     // file is bound.
     void applyBoundFileRule();
     void bind(const QString& path, const QStringList& lines);
+    // Reads the file and binds the list to it; false after showing why it could not be read.
+    bool load(const QString& path);
     void resetListControls();
     void focusByPanel();
     void selectCurrentEntry();

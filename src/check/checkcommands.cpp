@@ -1,0 +1,52 @@
+#include "checkcommands.h"
+
+#include "checkwindow.h"
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/paths.h"
+
+#include <QDir>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+CheckCommands::CheckCommands(AppState& state, const LineList& menuLines, const LineList& cfgLines,
+                             CheckWindow& window, QObject* parent)
+    : QObject(parent), m_state(state), m_menuLines(menuLines), m_cfgLines(cfgLines),
+      m_window(window)
+{
+    setObjectName(u"CheckCommands"_s);
+    connect(&window, &CheckWindow::recheckRequested, this, &CheckCommands::CheckClick);
+    connect(&window, &CheckWindow::findingActivated, this, &CheckCommands::showFinding);
+}
+
+void CheckCommands::CheckClick()
+{
+    CheckInput input;
+    input.menuFolder = m_state.menuFolder();
+    input.programDir = m_state.programDir();
+    if (!m_state.menuPath().isEmpty())
+        input.openDocuments.insert(m_state.menuPath(), m_menuLines.lines());
+    // Without a menu.cfg on disk the editor shows the default lines; they count only once
+    // edited.
+    if (fileExists(m_state.cfgPath()) || m_state.cfgChanged())
+        input.openDocuments.insert(m_state.cfgPath(), m_cfgLines.lines());
+    m_window.showFindings(checkWorkspace(input), m_state.menuFolder());
+    if (!m_window.isVisible() && m_window.parentWidget()) {
+        // It first opens over the middle of the editor; later the user's place is kept.
+        const QRect editor = m_window.parentWidget()->window()->frameGeometry();
+        m_window.move(editor.center() - m_window.rect().center());
+    }
+    m_window.show();
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+void CheckCommands::showFinding(const Finding& finding)
+{
+    const QString path = QDir::fromNativeSeparators(finding.file);
+    if (path == m_state.cfgPath())
+        Q_EMIT cfgLineRequested(finding.line);
+    else if (path.endsWith(u".mnu"_s, Qt::CaseInsensitive))
+        Q_EMIT menuLineRequested(path, finding.line);
+}

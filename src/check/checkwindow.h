@@ -1,0 +1,34 @@
+#pragma once
+
+#include "check/workspacecheck.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The findings of a workspace check, in a window of its own beside the editor: one row a
+// finding with its severity, file, line and message. A double click (or Enter) on a row asks to
+// show that line in its editor.
+class CheckWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CheckWindow(QWidget* parent = nullptr);
+
+    void showFindings(const QList<Finding>& findings, const QString& menuFolder);
+    const QList<Finding>& findings() const { return m_findings; }
+
+Q_SIGNALS:
+    void findingActivated(const Finding& finding);
+    void recheckRequested();
+
+private:
+    QTreeWidget* m_list;
+    QLabel* m_summary;
+    QPushButton* m_recheck;
+    QPushButton* m_close;
+    QList<Finding> m_findings;
+};
