@@ -70,6 +70,17 @@ QString describe(const QList<Finding>& findings)
     return lines.join(u'\n');
 }
 
+// Fails unless the findings are this one alone; its message need only contain the expected one.
+void expectOnly(const QList<Finding>& findings, const Finding& expected)
+{
+    QVERIFY2(findings.size() == 1, qPrintable(describe(findings)));
+    QCOMPARE(findings.first().file, expected.file);
+    QCOMPARE(findings.first().line, expected.line);
+    QCOMPARE(findings.first().severity, expected.severity);
+    QVERIFY2(findings.first().message.contains(expected.message),
+             qPrintable(findings.first().message));
+}
+
 } // namespace
 
 class TestWorkspaceCheck : public QObject
@@ -144,13 +155,8 @@ void TestWorkspaceCheck::cfgLines()
     else if (!picture.isEmpty())
         writePicture(workspace.root, u"Data/sMenu/data/images/"_s + picture, {4, 4}, Qt::blue);
     workspace.cfg.append(line);
-    const QList<Finding> findings = workspace.check();
-
-    QVERIFY2(findings.size() == 1, qPrintable(describe(findings)));
-    QCOMPARE(findings.first().file, workspace.file(u"data/menu.cfg"_s));
-    QCOMPARE(findings.first().line, int(workspace.cfg.size()));
-    QCOMPARE(findings.first().severity, severity);
-    QVERIFY2(findings.first().message.contains(message), qPrintable(findings.first().message));
+    expectOnly(workspace.check(),
+               {workspace.file(u"data/menu.cfg"_s), int(workspace.cfg.size()), severity, message});
 }
 
 void TestWorkspaceCheck::keyGivenTwiceNamesTheLineThatWins()
@@ -209,13 +215,8 @@ void TestWorkspaceCheck::menuLines()
     QFETCH(QString, message);
     CleanWorkspace workspace;
     workspace.main.append(line);
-    const QList<Finding> findings = workspace.check();
-
-    QCOMPARE(findings.size(), 1);
-    QCOMPARE(findings.first().file, workspace.file(u"mnu/main.mnu"_s));
-    QCOMPARE(findings.first().line, int(workspace.main.size()));
-    QCOMPARE(findings.first().severity, severity);
-    QVERIFY2(findings.first().message.contains(message), qPrintable(findings.first().message));
+    expectOnly(workspace.check(),
+               {workspace.file(u"mnu/main.mnu"_s), int(workspace.main.size()), severity, message});
 }
 
 void TestWorkspaceCheck::menuFilesAsAWhole()
