@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the editor needs to build, run and be tested.
+# Installs the Debian packages the editor needs to build, run, be tested and be packaged
+# (the desktop file and AppStream validators, the MIME database, the Debian package tools).
 # Asks for sudo only when something is missing and we are not root.
 set -euo pipefail
 
@@ -7,6 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()

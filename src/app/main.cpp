@@ -1,10 +1,12 @@
 #include "app/loadform.h"
 #include "app/mainform.h"
+#include "app/programfolder.h"
 #include "app/windowset.h"
 #include "common/appstate.h"
 #include "platform/qtprompts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace {
@@ -29,8 +31,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new HintTimingStyle);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop finds the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVU_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVU_APP_ID)));
 
-    AppState state(QCoreApplication::applicationDirPath());
+    AppState state(startupProgramDir());
     state.setApplicationTitle(QStringLiteral("TAVO - Редактор меню"));
     QtPrompts prompts(state);
     const QStringList arguments = QCoreApplication::arguments();
