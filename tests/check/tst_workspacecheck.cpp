@@ -4,6 +4,7 @@
 #include "support/tempworkspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,7 @@ class TestWorkspaceCheck : public QObject
 
 private Q_SLOTS:
     void cleanWorkspaceHasNoFindings();
+    void sampleWorkspaceHasNoFindings();
     void cfgLines_data();
     void cfgLines();
     void keyGivenTwiceNamesTheLineThatWins();
@@ -102,6 +104,14 @@ void TestWorkspaceCheck::cleanWorkspaceHasNoFindings()
 {
     CleanWorkspace workspace;
     const QList<Finding> findings = workspace.check();
+    QVERIFY2(findings.isEmpty(), qPrintable(describe(findings)));
+}
+
+void TestWorkspaceCheck::sampleWorkspaceHasNoFindings()
+{
+    const QString sample = QStringLiteral(TAVU_SAMPLE_DATA);
+    const QList<Finding> findings =
+        checkWorkspace({sample + u"/sMenu"_s, QFileInfo(sample).path(), {}});
     QVERIFY2(findings.isEmpty(), qPrintable(describe(findings)));
 }
 
