@@ -2,7 +2,9 @@
 
 #include "common/translate.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +43,7 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
     setBorder(Qt::gray, 2);
     setCornerWidth(10);
     resize(401, 233);
+    setAccessibleName(Translate("Пояснения к типу ссылки:"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -54,5 +57,21 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
         if (line.indented)
             label->setIndent(16);
         layout->addWidget(label);
+        m_explanation += label->text() + u'\n';
     }
+    setAccessibleDescription(m_explanation);
+}
+
+void LinkHintPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT menuRequested(event->globalPosition().toPoint());
+    else
+        RoundedPanel::mouseReleaseEvent(event);
+}
+
+// The lines are plain labels: their clicks and menus come to the panel.
+void LinkHintPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_EMIT menuRequested(event->globalPos());
 }

@@ -24,6 +24,7 @@ public:
     ItemList* itemList() const { return m_items; }
     FieldPanel* fieldPanel() const { return m_fields; }
     BufferGroup* bufferGroup() const { return m_buffer; }
+    LinkHintPanel* linkHint() const { return m_hint; }
     QComboBox* quickOpenList() const { return m_quickOpen; }
     QToolButton* newButton() const { return m_new; }
     QToolButton* openButton() const { return m_open; }
