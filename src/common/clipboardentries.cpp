@@ -64,3 +64,13 @@ void addClipboardEntries(QMenu& menu, QLineEdit& field)
         });
     }
 }
+
+void setFieldContextMenu(QLineEdit& field, QMenu& menu)
+{
+    field.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&field, &QWidget::customContextMenuRequested, &menu,
+                     [&field, &menu](const QPoint& at) {
+                         field.setFocus(Qt::PopupFocusReason);
+                         menu.popup(field.mapToGlobal(at));
+                     });
+}

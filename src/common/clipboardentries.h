@@ -24,3 +24,7 @@ void runClipboardCommand(ClipboardCommand command, QLineEdit& field);
 // Adds the numbered clipboard entries "&1 Вырезать" to "&5 Выделить все" for one field to its
 // own context menu; each is enabled, as the menu opens, while it applies.
 void addClipboardEntries(QMenu& menu, QLineEdit& field);
+
+// Makes menu the field's context menu: a right click or the menu key focuses the field and pops
+// the menu up at the pointer.
+void setFieldContextMenu(QLineEdit& field, QMenu& menu);

@@ -38,9 +38,7 @@ IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEdit
     m_fieldMenu->addSeparator();
     connect(m_fieldMenu->addAction(Translate("&6 Обзор...")), &QAction::triggered, this,
             &IconFieldCommands::i_iconDblClick);
-    icon->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(icon, &QWidget::customContextMenuRequested, this,
-            [this, icon](const QPoint& at) { m_fieldMenu->popup(icon->mapToGlobal(at)); });
+    setFieldContextMenu(*icon, *m_fieldMenu);
 }
 
 void IconFieldCommands::setChooser(TCIcons& chooser)

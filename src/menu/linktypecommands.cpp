@@ -32,10 +32,7 @@ LinkTypeCommands::LinkTypeCommands(AppState& state, MenuEditorPage& page, QObjec
     connect(fields, &FieldPanel::typeCaptionClicked, this, &LinkTypeCommands::i_tlinkDblClick);
     connect(fields, &FieldPanel::parameterCaptionClicked, this, &LinkTypeCommands::i_paramDblClick);
     connect(fields->actionButton(), &QPushButton::clicked, this, &LinkTypeCommands::ActButtonClick);
-    QLineEdit* type = fields->typeField();
-    type->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(type, &QWidget::customContextMenuRequested, this,
-            [this, type](const QPoint& at) { m_typeFieldMenu->popup(type->mapToGlobal(at)); });
+    setFieldContextMenu(*fields->typeField(), *m_typeFieldMenu);
     connect(page.linkHint(), &LinkHintPanel::menuRequested, m_typeMenu,
             [this](const QPoint& at) { m_typeMenu->popup(at); });
 }

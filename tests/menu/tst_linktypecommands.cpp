@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void hotKeyAndMenuEntryChooseTheType_data();
     void hotKeyAndMenuEntryChooseTheType();
     void typeMenus();
+    void explanationLinesFitThePanel();
     void typeMenuPopsUp_data();
     void typeMenuPopsUp();
     void callStaysDisabledUntilChosenAgain();
@@ -191,6 +193,20 @@ void TestLinkTypeCommands::typeMenus()
     closePopups();
     QCOMPARE(enabled,
              (QStringList{u"&2 Копировать"_s, u"&5 Выделить все"_s, u"&6 Тип ссылки..."_s}));
+}
+
+void TestLinkTypeCommands::explanationLinesFitThePanel()
+{
+    LinkFixture editor;
+    editor.field("i_tlink")->setFocus();
+    QWidget* hint = editor.find<QWidget>("Hint");
+    QCOMPARE(hint->size(), QSize(401, 233));
+    const QList<QLabel*> lines = hint->findChildren<QLabel*>();
+    QCOMPARE(lines.size(), 17);
+    for (const QLabel* line : lines) {
+        QVERIFY2(line->geometry().bottom() < hint->height(), qPrintable(line->text()));
+        QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(line->text()));
+    }
 }
 
 void TestLinkTypeCommands::typeMenuPopsUp_data()
