@@ -130,9 +130,20 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     QVERIFY(!f.chooser.isVisible());
     QCOMPARE(f.chooser.chosenName(), u"a.mnu"_s);
 
+    // By keyboard: the arrows choose, Enter confirms.
+    f.chooser.setResult(QDialog::Rejected);
+    f.chooser.show();
+    QTest::keyClick(f.files(), Qt::Key_Down);
+    QTest::keyClick(f.files(), Qt::Key_Down);
+    QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
+    QVERIFY(f.button("bOk")->isEnabled());
+    QTest::keyClick(f.files(), Qt::Key_Return);
+    QCOMPARE(f.chooser.result(), int(QDialog::Accepted));
+
     // Opened again, Delete waits for a new choice.
     f.chooser.show();
     QVERIFY(!f.button("bDel")->isEnabled());
+    f.chooser.hide();
 }
 
 void TestFileChooser::narrowChooserPutsButtonsUnderTheList()
