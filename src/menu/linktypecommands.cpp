@@ -8,7 +8,6 @@
 
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
