@@ -1,5 +1,6 @@
 #include "actionlist.h"
 
+#include "common/clipboardentries.h"
 #include "common/translate.h"
 
 #include <QAction>
@@ -28,16 +29,13 @@ ActionList::ActionList(QWidget* window) : QObject(window)
     MoveStringUp->setEnabled(false);
     MoveStringDown->setEnabled(false);
 
-    EditCut1 = editAction("EditCut1", "Вырезать", QKeySequence::Cut,
-                          [](QLineEdit* field) { field->cut(); });
-    EditCopy1 = editAction("EditCopy1", "Копировать", QKeySequence::Copy,
-                           [](QLineEdit* field) { field->copy(); });
-    EditPaste1 = editAction("EditPaste1", "Вставить", QKeySequence::Paste,
-                            [](QLineEdit* field) { field->paste(); });
-    EditDelete1 = editAction("EditDelete1", "Удалить", QKeySequence::Delete,
-                             [](QLineEdit* field) { field->del(); });
+    EditCut1 = editAction("EditCut1", "Вырезать", QKeySequence::Cut, ClipboardCommand::Cut);
+    EditCopy1 = editAction("EditCopy1", "Копировать", QKeySequence::Copy, ClipboardCommand::Copy);
+    EditPaste1 = editAction("EditPaste1", "Вставить", QKeySequence::Paste, ClipboardCommand::Paste);
+    EditDelete1 =
+        editAction("EditDelete1", "Удалить", QKeySequence::Delete, ClipboardCommand::Delete);
     EditSelectAll1 = editAction("EditSelectAll1", "Выделить все", QKeySequence::SelectAll,
-                                [](QLineEdit* field) { field->selectAll(); });
+                                ClipboardCommand::SelectAll);
 }
 
 QAction* ActionList::windowAction(QWidget* window, const char* objectName, const QString& text,
@@ -51,16 +49,17 @@ QAction* ActionList::windowAction(QWidget* window, const char* objectName, const
 }
 
 QAction* ActionList::editAction(const char* objectName, const char* text, const QKeySequence& key,
-                                const std::function<void(QLineEdit*)>& command)
+                                ClipboardCommand command)
 {
     auto* action = new QAction(Translate(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     // The key is shown in the menu; the field itself handles it while it has the focus.
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
+    m_editEntries.append({action, command});
     connect(action, &QAction::triggered, this, [this, command] {
         if (m_menuField)
-            command(m_menuField);
+            runClipboardCommand(command, *m_menuField);
     });
     return action;
 }
@@ -71,15 +70,12 @@ void ActionList::installEditMenu(QLineEdit* field)
     connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
         field->setFocus(Qt::PopupFocusReason);
         m_menuField = field;
-        const bool editable = !field->isReadOnly();
-        EditCut1->setEnabled(editable && field->hasSelectedText());
-        EditCopy1->setEnabled(field->hasSelectedText());
-        EditPaste1->setEnabled(editable);
-        EditDelete1->setEnabled(editable && field->hasSelectedText());
-        EditSelectAll1->setEnabled(!field->text().isEmpty());
         QMenu menu(field);
         menu.setObjectName(QStringLiteral("StEditMenu"));
-        menu.addActions({EditCut1, EditCopy1, EditPaste1, EditDelete1, EditSelectAll1});
+        for (const auto& [entry, command] : std::as_const(m_editEntries)) {
+            entry->setEnabled(clipboardCommandApplies(command, *field));
+            menu.addAction(entry);
+        }
         menu.exec(field->mapToGlobal(at));
         m_menuField = nullptr;
     });

@@ -2,11 +2,12 @@
 
 #include <QObject>
 
-#include <functional>
+#include <utility>
 
 class QAction;
 class QLineEdit;
 class QWidget;
+enum class ClipboardCommand;
 
 // The main window's keyboard commands, each with its key, and the clipboard entries of the text
 // fields' context menus.
@@ -42,6 +43,7 @@ private:
     QAction* windowAction(QWidget* window, const char* objectName, const QString& text,
                           const QList<QKeySequence>& keys);
     QAction* editAction(const char* objectName, const char* text, const QKeySequence& key,
-                        const std::function<void(QLineEdit*)>& command);
+                        ClipboardCommand command);
+    QList<std::pair<QAction*, ClipboardCommand>> m_editEntries;
     QLineEdit* m_menuField = nullptr;
 };

@@ -9,9 +9,12 @@
 #include "common/appstate.h"
 #include "common/paths.h"
 #include "common/translate.h"
+#include "links/filechooser.h"
 #include "menu/buffercommands.h"
+#include "menu/iconfieldcommands.h"
 #include "menu/itemeditor.h"
 #include "menu/itemlistcommands.h"
+#include "menu/linktypecommands.h"
 #include "menu/menueditorpage.h"
 #include "menu/menufiles.h"
 #include "optionspanel.h"
@@ -122,7 +125,9 @@ void TMainForm::createCommands()
     m_actions = new ActionList(this);
     m_bufferCommands = new BufferCommands(m_state, m_prompts, *m_menuPage, this);
     m_menuFiles = new MenuFiles(m_state, m_prompts, *m_menuPage, *m_bufferCommands, this);
-    m_itemEditor = new ItemEditor(m_state, m_prompts, *m_menuPage, *m_bufferCommands,
+    m_linkTypes = new LinkTypeCommands(m_state, *m_menuPage, this);
+    m_iconField = new IconFieldCommands(m_state, m_prompts, *m_menuPage, *m_linkTypes, this);
+    m_itemEditor = new ItemEditor(m_state, m_prompts, *m_menuPage, *m_bufferCommands, *m_iconField,
                                   *m_actions->CancelAct, this);
     m_itemListCommands =
         new ItemListCommands(m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
@@ -248,6 +253,10 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
 {
     m_menuFiles->setDialogs(dialogs.saveName, dialogs.chooser);
     m_send->setDialog(dialogs.sendDestination);
+    m_iconField->setChooser(dialogs.chooser);
+    m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
+    connect(&dialogs.chooser, &TCIcons::menuListsRefreshRequested, m_menuFiles,
+            &MenuFiles::RefreshMenuLists);
 }
 
 void TMainForm::showMenuLine(const QString& path, int line)

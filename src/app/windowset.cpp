@@ -18,7 +18,7 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     made();
     m_sendForm = new TSForm(m_mainForm.get());
     made();
-    m_chooser = new TCIcons(prompts, m_mainForm.get());
+    m_chooser = new TCIcons(state, prompts, m_mainForm.get());
     made();
     m_mainForm->attachDialogs({*m_saveName, *m_sendForm, *m_chooser});
 }

@@ -2,7 +2,10 @@
 
 #include "common/translate.h"
 
+#include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -12,6 +15,12 @@ struct HintLine
     bool indented = false;
     bool large = false;
 };
+
+constexpr int margin = 8;
+constexpr int indent = 16;
+constexpr int usualPixelSize = 11;
+constexpr int smallestPixelSize = 8;
+constexpr int largePixelSize = 13;
 
 const HintLine hintLines[] = {
     {"Пояснения к типу ссылки:"},
@@ -32,6 +41,35 @@ const HintLine hintLines[] = {
     {"Или нажмите Пробел или F8 для меню", false, true},
     {"Первый символ - хоткей", false, true},
 };
+
+QFont lineFont(const QFont& base, const HintLine& line, int smallSize)
+{
+    QFont lineFont = base;
+    lineFont.setPixelSize(line.large ? largePixelSize : smallSize);
+    lineFont.setBold(&line == &hintLines[0]);
+    return lineFont;
+}
+
+// The panel keeps its size whatever fonts the system has: the explanation lines take the largest
+// size, up to their usual one, at which the longest of them fits across.
+int smallPixelSize(const QFont& base, int panelWidth)
+{
+    const int across = panelWidth - 2 * margin - 4;
+    const auto fits = [&base, across](int size) {
+        for (const HintLine& line : hintLines) {
+            const int needed =
+                QFontMetrics(lineFont(base, line, size)).horizontalAdvance(Translate(line.text)) +
+                (line.indented ? indent : 0);
+            if (!line.large && needed > across)
+                return false;
+        }
+        return true;
+    };
+    int size = usualPixelSize;
+    while (size > smallestPixelSize && !fits(size))
+        --size;
+    return size;
+}
 } // namespace
 
 LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
@@ -41,18 +79,33 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
     setBorder(Qt::gray, 2);
     setCornerWidth(10);
     resize(401, 233);
+    setAccessibleName(Translate("Пояснения к типу ссылки:"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setContentsMargins(margin, 6, margin, 6);
     layout->setSpacing(0);
+    const int smallSize = smallPixelSize(font(), width());
     for (const HintLine& line : hintLines) {
         auto* label = new QLabel(Translate(line.text), this);
-        QFont font = label->font();
-        font.setPixelSize(line.large ? 13 : 11);
-        font.setBold(&line == &hintLines[0]);
-        label->setFont(font);
+        label->setFont(lineFont(font(), line, smallSize));
         if (line.indented)
-            label->setIndent(16);
+            label->setIndent(indent);
         layout->addWidget(label);
+        m_explanation += label->text() + u'\n';
     }
+    setAccessibleDescription(m_explanation);
+}
+
+void LinkHintPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT menuRequested(event->globalPosition().toPoint());
+    else
+        RoundedPanel::mouseReleaseEvent(event);
+}
+
+// The lines are plain labels: their clicks and menus come to the panel.
+void LinkHintPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_EMIT menuRequested(event->globalPos());
 }

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -36,6 +37,19 @@ QLabel* caption(const char* text, QLineEdit* buddy, QWidget* parent)
     auto* label = new QLabel(Translate(text), parent);
     label->setBuddy(buddy);
     buddy->setAccessibleName(label->text());
+    return label;
+}
+
+// A caption that opens a picker when clicked is drawn as a link: blue, underlined, with a hand.
+QLabel* linkCaption(QLabel* label)
+{
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
@@ -94,6 +108,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     m_iconPreview = new QLabel(this);
     m_iconPreview->setObjectName(QStringLiteral("IconIm"));
     m_iconPreview->setFixedSize(16, 16);
+    m_iconPreview->setAlignment(Qt::AlignCenter);
     m_iconPreview->hide();
 
     m_action = button("ActButton", "Нет действия", this);
@@ -123,11 +138,16 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
         QLineEdit* edit;
     };
     m_nameCaption = caption("Название", m_name, this);
+    m_iconCaption = linkCaption(caption("Иконка (F8)", m_icon, this));
+    m_typeCaption = linkCaption(caption("Тип ссылки", m_type, this));
+    m_parameterCaption = linkCaption(caption("Параметр (F8)", m_parameter, this));
+    for (QLabel* link : {m_iconCaption, m_typeCaption, m_parameterCaption})
+        link->installEventFilter(this);
     const Row fieldRows[] = {
         {m_keepName, m_nameCaption, m_name},
-        {m_keepIcon, caption("Иконка (F8)", m_icon, this), m_icon},
-        {m_keepType, caption("Тип ссылки", m_type, this), m_type},
-        {m_keepParameter, caption("Параметр (F8)", m_parameter, this), m_parameter},
+        {m_keepIcon, m_iconCaption, m_icon},
+        {m_keepType, m_typeCaption, m_type},
+        {m_keepParameter, m_parameterCaption, m_parameter},
     };
     for (int row = 0; row < 4; ++row) {
         rows->addWidget(fieldRows[row].keep, row, 0);
@@ -160,6 +180,20 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     for (QLineEdit* edit : fields())
         connect(edit, &QLineEdit::textChanged, this,
                 [this] { m_add->setEnabled(allFieldsFilled()); });
+}
+
+bool FieldPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_iconCaption)
+            Q_EMIT iconCaptionClicked();
+        else if (watched == m_typeCaption)
+            Q_EMIT typeCaptionClicked();
+        else if (watched == m_parameterCaption)
+            Q_EMIT parameterCaptionClicked();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 MenuItem FieldPanel::item() const

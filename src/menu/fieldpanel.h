@@ -50,6 +50,16 @@ public:
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
 
+Q_SIGNALS:
+    // The captions of the icon, type and parameter fields are drawn as links; a click on one
+    // opens that field's picker or menu.
+    void iconCaptionClicked();
+    void typeCaptionClicked();
+    void parameterCaptionClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* m_name;
     QLineEdit* m_icon;
@@ -69,5 +79,8 @@ private:
     QLabel* m_iconPreview;
     QLabel* m_keepHint;
     QLabel* m_nameCaption;
+    QLabel* m_iconCaption;
+    QLabel* m_typeCaption;
+    QLabel* m_parameterCaption;
     bool m_expanded = true;
 };

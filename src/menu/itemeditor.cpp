@@ -2,20 +2,19 @@
 
 #include "buffercommands.h"
 #include "common/appstate.h"
-#include "common/paths.h"
-#include "common/strings1251.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
+#include "iconfieldcommands.h"
 #include "itemlist.h"
 #include "links/linktypes.h"
 #include "menueditorpage.h"
 #include "platform/prompts.h"
 
 #include <QAction>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QToolButton>
@@ -23,11 +22,17 @@
 using namespace Qt::StringLiterals;
 
 ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
-                       BufferCommands& buffer, QAction& cancelAction, QObject* parent)
+                       BufferCommands& buffer, IconFieldCommands& iconField, QAction& cancelAction,
+                       QObject* parent)
     : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer),
-      m_cancelAction(cancelAction)
+      m_iconField(iconField), m_cancelAction(cancelAction), m_addEditMenu(new QMenu(&page))
 {
     setObjectName(u"ItemEditor"_s);
+    m_addEditMenu->setObjectName(u"AddEditMenu"_s);
+    connect(m_addEditMenu->addAction(Translate("&1 Добавить")), &QAction::triggered, this,
+            &ItemEditor::bAddClick);
+    connect(m_addEditMenu->addAction(Translate("&2 Изменить")), &QAction::triggered, this,
+            &ItemEditor::bEditClick);
     FieldPanel* fields = page.fieldPanel();
     connect(fields->addButton(), &QPushButton::clicked, this, &ItemEditor::bAddClick);
     connect(fields->changeButton(), &QPushButton::clicked, this, &ItemEditor::bEditClick);
@@ -40,6 +45,7 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
     connect(fields->showHideButton(), &QToolButton::clicked, this, &ItemEditor::SHFieldsClick);
     connect(page.itemList(), &ItemList::doubleClicked, this, &ItemEditor::ContentsFileDblClick);
     fields->nameField()->installEventFilter(this);
+    fields->parameterField()->installEventFilter(this);
     fields->installEventFilter(this);
 
     QStringListModel* lines = page.itemList()->lineModel();
@@ -51,13 +57,16 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
 bool ItemEditor::eventFilter(QObject* watched, QEvent* event)
 {
     FieldPanel* fields = m_page.fieldPanel();
-    if (watched == fields->nameField() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter in the name field moves on to the icon; it never adds an item.
-            fields->iconField()->setFocus();
-            return true;
-        }
+    const bool enter = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (watched == fields->nameField() && enter) {
+        // Enter in the name field moves on to the icon; it never adds an item.
+        fields->iconField()->setFocus();
+        return true;
+    } else if (watched == fields->parameterField() && enter) {
+        i_paramKeyPress();
+        return true;
     } else if (watched == fields && event->type() == QEvent::MouseButtonDblClick) {
         // A double click on the panel's free area, its hint line or the name's caption shows
         // or hides the fields; the other captions have commands of their own.
@@ -87,50 +96,59 @@ void ItemEditor::ContentsFileDblClick()
     const ActionButtonState action = loadedItemActionButton(item.type);
     fields->setActionButton(action.caption, action.enabled);
     m_buffer.offerCopyToBuffer(true);
-    showIconPreview(item.icon);
+    m_iconField.showIconPreview(item.icon);
     if (fields->isExpanded())
         fields->nameField()->setFocus();
     else
         SHFieldsClick();
 }
 
-void ItemEditor::showIconPreview(const QString& icon)
+void ItemEditor::bAddClick()
 {
-    QLabel* preview = m_page.fieldPanel()->iconPreview();
-    const QString path = m_state.menuFolderPath(u"\\data\\images\\"_s + icon);
-    const QString extension = UpperCase1251(extensionPart(path));
-    if (!fileExists(path) || (extension != u".PNG"_s && extension != u".BMP"_s)) {
-        preview->hide();
-        return;
-    }
-    QImageReader reader(path);
-    reader.setScaledSize(reader.size().scaled(preview->size(), Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        preview->hide();
-        m_prompts.error(
-            Translate("Не удаётся прочитать рисунок \"%1\":\n%2").arg(path, reader.errorString()));
-        return;
-    }
-    preview->setPixmap(QPixmap::fromImage(picture));
-    preview->show();
+    if (addItem() && m_collapseAfterEdit)
+        SHFieldsClick();
 }
 
-void ItemEditor::bAddClick()
+bool ItemEditor::addItem()
 {
     FieldPanel* fields = m_page.fieldPanel();
     const MenuItem item = fields->item();
-    if (isForbiddenSubmenu(item)) {
-        m_prompts.warn(programCaption(), Translate("Параметр main.mnu недопустим!"));
-        return;
-    }
+    if (refusedAsSubmenu(item))
+        return false;
     m_page.itemList()->appendLine(JoinMenuLine(item));
     fields->clearKeptFields();
     leaveChanging();
     fields->nameField()->setFocus();
-    if (m_collapseAfterEdit)
-        SHFieldsClick();
     m_state.setMenuChanged(true);
+    return true;
+}
+
+// A SUBMENU item may not open the main menu: the user is told, and nothing is added.
+bool ItemEditor::refusedAsSubmenu(const MenuItem& item)
+{
+    if (!isForbiddenSubmenu(item))
+        return false;
+    m_prompts.warn(programCaption(), Translate("Параметр main.mnu недопустим!"));
+    return true;
+}
+
+void ItemEditor::i_paramKeyPress()
+{
+    FieldPanel* fields = m_page.fieldPanel();
+    for (QLineEdit* field : fields->fields()) {
+        if (field->text().isEmpty()) {
+            field->setFocus();
+            return;
+        }
+    }
+    if (refusedAsSubmenu(fields->item()))
+        return;
+    if (fields->changeButton()->isEnabled()) {
+        const QLineEdit* parameter = fields->parameterField();
+        m_addEditMenu->popup(parameter->mapToGlobal(QPoint(14, parameter->height())));
+        return;
+    }
+    addItem();
 }
 
 void ItemEditor::bEditClick()

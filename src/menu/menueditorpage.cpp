@@ -97,6 +97,8 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_hint = new LinkHintPanel(this);
     m_hint->move(hintLeft, hintTop);
     m_hint->hide();
+    // A screen reader cannot see the panel beside the field; it reads the field's description.
+    m_fields->typeField()->setAccessibleDescription(m_hint->explanation());
     connect(qApp, &QApplication::focusChanged, this, &MenuEditorPage::applyHintRule);
 }
 
@@ -108,6 +110,8 @@ void MenuEditorPage::applyHintRule()
         m_hint->show();
     } else {
         m_hint->hide();
+        // A screen reader cannot see the panel beside the field; it reads the field's description.
+        m_fields->typeField()->setAccessibleDescription(m_hint->explanation());
     }
 }
 

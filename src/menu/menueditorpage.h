@@ -27,6 +27,7 @@ public:
     const LineList& menuLines() const;
     FieldPanel* fieldPanel() const { return m_fields; }
     BufferGroup* bufferGroup() const { return m_buffer; }
+    LinkHintPanel* linkHint() const { return m_hint; }
     QComboBox* quickOpenList() const { return m_quickOpen; }
     QToolButton* newButton() const { return m_new; }
     QToolButton* openButton() const { return m_open; }

@@ -255,8 +255,7 @@ void MenuFiles::mOpenDMClick()
 {
     if (!confirmDiscardingChanges())
         return;
-    if (!m_chooser->setUp(Translate("Открыть меню"), m_state.menuFolderPath(u"\\mnu"_s), u"*.mnu"_s,
-                          175))
+    if (!m_chooser->setUp(ChooserUse::OpenMenu))
         return;
     if (m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenPath().isEmpty())
         return;

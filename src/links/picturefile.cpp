@@ -1,0 +1,23 @@
+#include "picturefile.h"
+
+#include "common/translate.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPixmap>
+
+QImage readPictureOrReport(const QString& path, Prompts& prompts)
+{
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        prompts.error(Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
+                          .arg(QDir::toNativeSeparators(path), reader.errorString()));
+    return picture;
+}
+
+QPixmap fittedPixmap(const QImage& picture, const QSize& box)
+{
+    return QPixmap::fromImage(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

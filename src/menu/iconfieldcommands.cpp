@@ -1,0 +1,94 @@
+#include "iconfieldcommands.h"
+
+#include "common/appstate.h"
+#include "common/clipboardentries.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "fieldpanel.h"
+#include "links/filechooser.h"
+#include "links/linktypes.h"
+#include "links/picturefile.h"
+#include "linktypecommands.h"
+#include "menueditorpage.h"
+#include "platform/prompts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEditorPage& page,
+                                     LinkTypeCommands& linkTypes, QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_linkTypes(linkTypes)
+{
+    setObjectName(u"IconFieldCommands"_s);
+    FieldPanel* fields = page.fieldPanel();
+    QLineEdit* icon = fields->iconField();
+    icon->installEventFilter(this);
+    connect(fields, &FieldPanel::iconCaptionClicked, this, &IconFieldCommands::i_iconDblClick);
+    connect(fields->iconBrowseButton(), &QToolButton::clicked, this,
+            &IconFieldCommands::i_iconDblClick);
+
+    m_fieldMenu = new QMenu(&page);
+    m_fieldMenu->setObjectName(u"stWImg_PM"_s);
+    addClipboardEntries(*m_fieldMenu, *icon);
+    m_fieldMenu->addSeparator();
+    connect(m_fieldMenu->addAction(Translate("&6 Обзор...")), &QAction::triggered, this,
+            &IconFieldCommands::i_iconDblClick);
+    setFieldContextMenu(*icon, *m_fieldMenu);
+}
+
+void IconFieldCommands::setChooser(TCIcons& chooser)
+{
+    m_chooser = &chooser;
+}
+
+bool IconFieldCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    FieldPanel* fields = m_page.fieldPanel();
+    if (watched == fields->iconField()) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_linkTypes.focusTypeField();
+                return true;
+            }
+            if (key == Qt::Key_F8) {
+                i_iconDblClick();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            i_iconDblClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void IconFieldCommands::i_iconDblClick()
+{
+    if (!m_chooser || !m_chooser->setUp(ChooserUse::ItemIcon) ||
+        m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenName().isEmpty())
+        return;
+    QLineEdit* icon = m_page.fieldPanel()->iconField();
+    icon->setText(u"icons\\"_s + m_chooser->chosenName());
+    showIconPreview(icon->text());
+    m_linkTypes.focusTypeField();
+}
+
+void IconFieldCommands::showIconPreview(const QString& icon)
+{
+    QLabel* preview = m_page.fieldPanel()->iconPreview();
+    preview->hide();
+    const QString path = m_state.menuFolderPath(u"\\data\\images\\"_s + icon);
+    if (!fileExists(path) || !isPreviewablePicture(path))
+        return;
+    const QImage picture = readPictureOrReport(path, m_prompts);
+    if (picture.isNull())
+        return;
+    preview->setPixmap(fittedPixmap(picture, preview->size()));
+    preview->show();
+}

@@ -1,0 +1,164 @@
+#include "app/mainform.h"
+#include "common/linelist.h"
+#include "preview/testpictures.h"
+#include "support/editorfixture.h"
+#include "support/listclicks.h"
+#include "support/popups.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The editor with an icon folder holding a picture and a phone picture.
+struct IconFixture : EditorFixture
+{
+    IconFixture()
+    {
+        writePicture(workspace, u"Data/sMenu/data/images/icons/star.png"_s, QSize(8, 8), Qt::red);
+        writeMenuFolderFile(u"data/images/icons/star.gpf"_s, "phone picture");
+        start();
+    }
+
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    QLabel* preview() const { return find<QLabel>("IconIm"); }
+
+    // The next chooser picks this file and confirms; its title is kept.
+    void pickNext(const QString& file)
+    {
+        prompts.runNextDialog([this, file](QDialog& chooser) {
+            chooserTitle = chooser.windowTitle();
+            auto* files = chooser.findChild<LineList*>(u"IconsDir"_s);
+            doubleClickRow(files, int(files->lines().indexOf(file)));
+        });
+    }
+    QString chooserTitle;
+};
+
+} // namespace
+
+class TestIconField : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void iconPickerFromEveryWayIn_data();
+    void iconPickerFromEveryWayIn();
+    void chosenIconAndItsPreview_data();
+    void chosenIconAndItsPreview();
+    void cancelledPickerKeepsTheIcon();
+    void enterMovesToTheType_data();
+    void enterMovesToTheType();
+};
+
+void TestIconField::iconPickerFromEveryWayIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("double click") << u"double click"_s;
+    QTest::newRow("caption") << u"caption"_s;
+    QTest::newRow("browse button") << u"browse"_s;
+    QTest::newRow("context menu") << u"context menu"_s;
+    QTest::newRow("F8") << u"F8"_s;
+}
+
+void TestIconField::iconPickerFromEveryWayIn()
+{
+    QFETCH(QString, way);
+    IconFixture editor;
+    QLineEdit* icon = editor.field("i_icon");
+    icon->setFocus();
+    editor.pickNext(u"star.png"_s);
+    if (way == u"double click"_s) {
+        QTest::mouseDClick(icon, Qt::LeftButton);
+    } else if (way == u"caption"_s) {
+        clickCaptionOf(icon);
+    } else if (way == u"browse"_s) {
+        QTest::mouseClick(editor.find<QToolButton>("IconBrowse"), Qt::LeftButton);
+    } else if (way == u"context menu"_s) {
+        rightClick(icon);
+        QMenu* menu = shownPopup();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), u"stWImg_PM"_s);
+        QCOMPARE(menu->actions().last()->text(), u"&6 Обзор..."_s);
+        menu->actions().last()->trigger();
+        closePopups();
+    } else if (way == u"F8"_s) {
+        QTest::keyClick(icon, Qt::Key_F8);
+    }
+
+    QCOMPARE(editor.chooserTitle, u"Выбор иконки"_s);
+    QCOMPARE(icon->text(), u"icons\\star.png"_s);
+}
+
+void TestIconField::chosenIconAndItsPreview_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("previewed");
+    QTest::addColumn<bool>("typeMenu");
+    QTest::newRow("picture, no type") << u"star.png"_s << QString() << true << true;
+    QTest::newRow("phone picture, no type") << u"star.gpf"_s << QString() << false << true;
+    QTest::newRow("picture, a type") << u"star.png"_s << u"FILE"_s << true << false;
+}
+
+void TestIconField::chosenIconAndItsPreview()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+    QFETCH(bool, previewed);
+    QFETCH(bool, typeMenu);
+    IconFixture editor;
+    editor.field("i_tlink")->setText(type);
+    editor.pickNext(file);
+    QTest::keyClick(editor.field("i_icon"), Qt::Key_F8);
+
+    QCOMPARE(editor.field("i_icon")->text(), u"icons\\"_s + file);
+    QCOMPARE(editor.preview()->isVisible(), previewed);
+    if (previewed)
+        QCOMPARE(editor.preview()->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
+    QVERIFY(editor.field("i_tlink")->hasFocus());
+    QCOMPARE(shownPopup() == editor.find<QMenu>("pm_tlink"), typeMenu);
+    closePopups();
+}
+
+void TestIconField::cancelledPickerKeepsTheIcon()
+{
+    IconFixture editor;
+    QLineEdit* icon = editor.field("i_icon");
+    icon->setText(u"#3AF"_s);
+    icon->setFocus();
+    QTest::keyClick(icon, Qt::Key_F8);
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Dialog), 1);
+    QCOMPARE(icon->text(), u"#3AF"_s);
+    QVERIFY(icon->hasFocus());
+    QVERIFY(!shownPopup());
+}
+
+void TestIconField::enterMovesToTheType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("no type: the type menu pops up") << QString();
+    QTest::newRow("a type: only the focus moves") << u"CALL"_s;
+}
+
+void TestIconField::enterMovesToTheType()
+{
+    QFETCH(QString, type);
+    IconFixture editor;
+    editor.field("i_tlink")->setText(type);
+    editor.field("i_icon")->setFocus();
+    QTest::keyClick(editor.field("i_icon"), Qt::Key_Return);
+    QVERIFY(editor.field("i_tlink")->hasFocus());
+    QCOMPARE(shownPopup() == editor.find<QMenu>("pm_tlink"), type.isEmpty());
+    closePopups();
+    QCOMPARE(editor.field("i_tlink")->text(), type);
+}
+
+QTEST_MAIN(TestIconField)
+#include "tst_iconfield.moc"
