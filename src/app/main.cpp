@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 #include "app/windowset.h"
 #include "common/appstate.h"
+#include "common/translate.h"
 #include "platform/qtprompts.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     AppState state(QCoreApplication::applicationDirPath());
-    state.setApplicationTitle(QStringLiteral("TAVO - Редактор меню"));
+    state.setApplicationTitle(Translate("TAVO - Редактор меню"));
     QtPrompts prompts(state);
     const QStringList arguments = QCoreApplication::arguments();
     const QString commandLineFile = arguments.size() > 1 ? arguments.at(1) : QString();

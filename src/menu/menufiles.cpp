@@ -24,7 +24,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString menuFileFilter = u"Файлы меню (.mnu) (*.mnu)"_s;
+QString menuFileFilter()
+{
+    return Translate("Файлы меню (.mnu) (*.mnu)");
+}
 // Where F2 and F3 pop their menus up, from the window's corner and the button's place.
 const QPoint keyMenuOffset(26, 91);
 } // namespace
@@ -34,8 +37,9 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
     : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer)
 {
     setObjectName(u"MenuFiles"_s);
-    m_openDialog = {Translate("Открыть файл меню..."), menuFileFilter, QString(), QString()};
-    m_saveDialog = {Translate("Сохранить файл меню как..."), menuFileFilter, QString(), QString()};
+    m_openDialog = {Translate("Открыть файл меню..."), menuFileFilter(), QString(), QString()};
+    m_saveDialog = {Translate("Сохранить файл меню как..."), menuFileFilter(), QString(),
+                    QString()};
     buildMenus();
 
     connect(page.newButton(), &QToolButton::clicked, this, &MenuFiles::NewActExecute);

@@ -109,7 +109,7 @@ void TestStartup::optionalFilesShowTheirControls()
 {
     EditorFixture editor;
     editor.workspace.writeFile(u"Data/changelog.txt"_s, "1.0");
-    editor.workspace.writeFile(u"Data/language.lng"_s, "");
+    editor.installDictionary();
     editor.workspace.writeFile(u"Data/Buffer.buf"_s, "a|b|FILE|x\r\nc|d|FOLDER|y\r\n");
     editor.start();
 

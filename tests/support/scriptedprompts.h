@@ -64,6 +64,7 @@ public:
 
 private:
     void record(Kind kind, const QString& title, const QString& text);
+    void recordFileDialog(const FileDialogSpec& spec);
     QString nextPath(std::deque<QString>& queue, Kind kind, const QString& title);
 
     std::deque<bool> m_answers;
