@@ -10,6 +10,7 @@ class CfgEditorPage;
 class CfgFileCommands;
 class ItemEditor;
 class ItemListCommands;
+class LanguageCommands;
 class MenuEditorPage;
 class MenuFiles;
 class OptionsPanel;
@@ -20,6 +21,7 @@ class Prompts;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
+class SettingsCommands;
 class TCIcons;
 class TSiF;
 
@@ -32,9 +34,9 @@ class TMainForm : public QWidget
     Q_OBJECT
 
 public:
-    // Creating the window runs its creation sequence: workspace folders, optional files,
-    // configuration and buffer. commandLineFile is opened when the window shows, which also
-    // draws the first preview.
+    // Creating the window runs its creation sequence: workspace folders, optional files, the
+    // dictionary, the saved settings, configuration and buffer. commandLineFile is opened when
+    // the window shows, which also draws the first preview.
     TMainForm(AppState& state, Prompts& prompts, const QString& commandLineFile,
               QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -60,6 +62,7 @@ private:
     void createCommands();
     void wireCommands();
     void reportMissingTools(bool copyToolFound, bool setupToolFound);
+    void reportStartupProblem(const QString& warning);
     // Loads the menu folder's menu.cfg (or the default lines) and redraws or hides the preview.
     void loadWorkspace();
 
@@ -83,4 +86,6 @@ private:
     ItemListCommands* m_itemListCommands = nullptr;
     CfgFileCommands* m_cfgFiles = nullptr;
     PreviewCommands* m_preview = nullptr;
+    LanguageCommands* m_language = nullptr;
+    SettingsCommands* m_settings = nullptr;
 };
