@@ -11,15 +11,15 @@
 // field), flags one byte each, numbers little-endian.
 struct SettingsRecord
 {
-    QString language;        // the language box's text
-    quint8 sizeIndex = 2;    // the screen size box's item: 130x130, 132x176, 240x320
-    bool wallpaper = false;  // wallpaper chosen rather than the background colour
-    bool digits = false;     // items numbered
-    bool startButton = true; // start button shown
-    bool outline = true;     // item texts outlined
-    quint32 background = 0;  // Windows colour value: red in the low byte, then green, blue
-    QString menuFolder;      // MenuFolder
-    QString wallpaperPath;   // the wallpaper file the user chose
+    QString language;              // the language box's text
+    quint8 sizeIndex = 2;          // the screen size box's item: 130x130, 132x176, 240x320
+    bool wallpaper = false;        // wallpaper chosen rather than the background colour
+    bool digits = false;           // items numbered
+    bool startButton = true;       // start button shown
+    bool outline = true;           // item texts outlined
+    quint32 background = 0x00FFFF; // yellow, as a Windows colour value: red in the low byte
+    QString menuFolder;            // MenuFolder
+    QString wallpaperPath;         // the wallpaper file the user chose
 
     bool operator==(const SettingsRecord&) const = default;
 };

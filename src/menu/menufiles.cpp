@@ -37,9 +37,6 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
     : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer)
 {
     setObjectName(u"MenuFiles"_s);
-    m_openDialog = {Translate("Открыть файл меню..."), menuFileFilter(), QString(), QString()};
-    m_saveDialog = {Translate("Сохранить файл меню как..."), menuFileFilter(), QString(),
-                    QString()};
     buildMenus();
 
     connect(page.newButton(), &QToolButton::clicked, this, &MenuFiles::NewActExecute);
@@ -236,6 +233,9 @@ void MenuFiles::mOpenClick()
 {
     if (!confirmDiscardingChanges())
         return;
+    // The dialogs keep their place between uses; their texts follow the current language.
+    m_openDialog.title = Translate("Открыть файл меню...");
+    m_openDialog.filter = menuFileFilter();
     const QString path = m_prompts.openFileName(m_openDialog);
     if (path.isEmpty())
         return;
@@ -310,6 +310,8 @@ void MenuFiles::mSaveClick()
 
 void MenuFiles::mSaveAsClick()
 {
+    m_saveDialog.title = Translate("Сохранить файл меню как...");
+    m_saveDialog.filter = menuFileFilter();
     const QString path = m_prompts.saveFileName(m_saveDialog);
     if (path.isEmpty())
         return;

@@ -1,7 +1,6 @@
 #include "qtprompts.h"
 
 #include "common/appstate.h"
-#include "common/translate.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,12 +9,11 @@
 #include <QMessageBox>
 
 namespace {
-// A text is shown in the current language, even when it was worded before the language changed.
 // Texts may end their lines with a lone carriage return, as the start-up warnings do; a message
 // box breaks lines only at line feeds.
 QString displayed(const QString& text)
 {
-    QString shown = Reworded(text);
+    QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
     return shown;
@@ -24,42 +22,41 @@ QString displayed(const QString& text)
 
 bool QtPrompts::ask(const QString& title, const QString& text)
 {
-    return QMessageBox::question(m_parent, Reworded(title), displayed(text),
+    return QMessageBox::question(m_parent, title, displayed(text),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtPrompts::warn(const QString& title, const QString& text)
 {
-    QMessageBox::warning(m_parent, Reworded(title), displayed(text));
+    QMessageBox::warning(m_parent, title, displayed(text));
 }
 
 void QtPrompts::inform(const QString& title, const QString& text)
 {
-    QMessageBox::information(m_parent, Reworded(title), displayed(text));
+    QMessageBox::information(m_parent, title, displayed(text));
 }
 
 void QtPrompts::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, Reworded(m_state.applicationTitle()), displayed(text),
+    QMessageBox box(QMessageBox::NoIcon, m_state.applicationTitle(), displayed(text),
                     QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 void QtPrompts::error(const QString& text)
 {
-    QMessageBox::critical(m_parent, Reworded(m_state.applicationTitle()), displayed(text));
+    QMessageBox::critical(m_parent, m_state.applicationTitle(), displayed(text));
 }
 
 QString QtPrompts::openFileName(const FileDialogSpec& spec)
 {
-    return QFileDialog::getOpenFileName(m_parent, Reworded(spec.title), spec.folder,
-                                        Reworded(spec.filter));
+    return QFileDialog::getOpenFileName(m_parent, spec.title, spec.folder, spec.filter);
 }
 
 QString QtPrompts::saveFileName(const FileDialogSpec& spec)
 {
-    QFileDialog dialog(m_parent, Reworded(spec.title), spec.folder, Reworded(spec.filter));
+    QFileDialog dialog(m_parent, spec.title, spec.folder, spec.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The program asks its own questions about replacing; the dialog adds no suffix either.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -72,7 +69,7 @@ QString QtPrompts::saveFileName(const FileDialogSpec& spec)
 
 QString QtPrompts::existingFolder(const QString& title, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(m_parent, Reworded(title), startFolder);
+    return QFileDialog::getExistingDirectory(m_parent, title, startFolder);
 }
 
 bool QtPrompts::chooseColor(QColor& colour)

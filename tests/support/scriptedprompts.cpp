@@ -1,7 +1,5 @@
 #include "scriptedprompts.h"
 
-#include "common/translate.h"
-
 #include <QDialog>
 
 QList<ScriptedPrompts::Shown> ScriptedPrompts::shownOf(Kind kind) const
@@ -21,10 +19,9 @@ void ScriptedPrompts::clear()
     m_unanswered.clear();
 }
 
-// Recorded as the real prompts show them: in the current language.
 void ScriptedPrompts::record(Kind kind, const QString& title, const QString& text)
 {
-    m_shown.append({kind, Reworded(title), Reworded(text)});
+    m_shown.append({kind, title, text});
 }
 
 bool ScriptedPrompts::ask(const QString& title, const QString& text)
@@ -73,22 +70,14 @@ QString ScriptedPrompts::nextPath(std::deque<QString>& queue, Kind kind, const Q
 
 QString ScriptedPrompts::openFileName(const FileDialogSpec& spec)
 {
-    recordFileDialog(spec);
+    m_fileDialogs.append(spec);
     return nextPath(m_files, Kind::OpenFile, spec.title);
 }
 
 QString ScriptedPrompts::saveFileName(const FileDialogSpec& spec)
 {
-    recordFileDialog(spec);
+    m_fileDialogs.append(spec);
     return nextPath(m_files, Kind::SaveFile, spec.title);
-}
-
-void ScriptedPrompts::recordFileDialog(const FileDialogSpec& spec)
-{
-    FileDialogSpec shown = spec;
-    shown.title = Reworded(spec.title);
-    shown.filter = Reworded(spec.filter);
-    m_fileDialogs.append(shown);
 }
 
 QString ScriptedPrompts::existingFolder(const QString& title, const QString&)

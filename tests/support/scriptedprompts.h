@@ -64,7 +64,6 @@ public:
 
 private:
     void record(Kind kind, const QString& title, const QString& text);
-    void recordFileDialog(const FileDialogSpec& spec);
     QString nextPath(std::deque<QString>& queue, Kind kind, const QString& title);
 
     std::deque<bool> m_answers;
