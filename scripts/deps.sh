@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-tools-dev qt6-l10n-tools # CMake's LinguistTools and lrelease, for the dictionary
     fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file
 )

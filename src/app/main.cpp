@@ -3,6 +3,7 @@
 #include "app/programfolder.h"
 #include "app/windowset.h"
 #include "common/appstate.h"
+#include "common/translate.h"
 #include "platform/qtprompts.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVU_APP_ID)));
 
     AppState state(startupProgramDir());
-    state.setApplicationTitle(QStringLiteral("TAVO - Редактор меню"));
+    state.setApplicationTitle(Translate("TAVO - Редактор меню"));
     QtPrompts prompts(state);
     const QStringList arguments = QCoreApplication::arguments();
     const QString commandLineFile = arguments.size() > 1 ? arguments.at(1) : QString();

@@ -9,6 +9,7 @@
 #include "common/appstate.h"
 #include "common/paths.h"
 #include "common/translate.h"
+#include "languagecommands.h"
 #include "links/filechooser.h"
 #include "menu/buffercommands.h"
 #include "menu/iconfieldcommands.h"
@@ -23,6 +24,7 @@
 #include "preview/previewoptions.h"
 #include "preview/previewscreen.h"
 #include "preview/scenebuilder.h"
+#include "settingscommands.h"
 #include "transfer/sendcommands.h"
 #include "workspace.h"
 
@@ -140,6 +142,9 @@ void TMainForm::createCommands()
     m_checkWindow = new CheckWindow(this);
     m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
                                         *m_checkWindow, this);
+    m_language = new LanguageCommands(m_state, *m_optionsPanel->languageBox(), this);
+    m_settings = new SettingsCommands(m_state, m_prompts, *m_optionsPanel, *m_previewOptions,
+                                      *m_language, this);
 }
 
 void TMainForm::wireCommands()
@@ -152,6 +157,7 @@ void TMainForm::wireCommands()
                 m_menuFolderEdit->setText(QDir::toNativeSeparators(folder));
             });
     connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &TMainForm::loadWorkspace);
+    connect(m_settings, &SettingsCommands::menuFolderRestored, this, &TMainForm::loadWorkspace);
     connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview,
             &PreviewCommands::b_RefreshPreviewClick);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
@@ -189,21 +195,25 @@ void TMainForm::FormCreate()
     m_state.setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
     const OptionalFiles found = probeOptionalFiles(m_state);
     m_aboutPage->setHistoryAvailable(found.changelog);
-    // The choice is made without its click command: drawing now, before menu.cfg is loaded,
-    // would only repeat the drawing at the window's showing, and any error with it.
+    // The choice is made without its click command, as every refresh during the window's
+    // creation: the preview is drawn once, when the window shows, from everything loaded here.
     m_previewOptions->chooseWallpaper(
         std::ranges::any_of(fixedWallpaperPaths(m_state.programDir()), fileExists));
-    // The saved settings are not read yet: the options keep their start values and MenuFolder
-    // stays the default folder.
-    m_optionsPanel->setLanguageAvailable(found.dictionary);
+    // The dictionary comes before the settings, which may choose its language; the warnings
+    // below are then worded in it.
+    const QString dictionaryProblem = m_language->loadDictionary();
+    const bool workspaceLoaded = m_settings->readSettings();
+    m_optionsPanel->setLanguageAvailable(m_language->hasDictionary());
     m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
     m_editor->show();
     for (QWidget* widget : findChildren<QWidget*>())
         widget->setToolTipDuration(hintShowMilliseconds);
     m_bufferCommands->loadBufferFile();
-    m_cfgFiles->LoadWorkspaceCfg();
+    // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
+    if (!workspaceLoaded)
+        m_cfgFiles->LoadWorkspaceCfg();
     reportMissingTools(found.cobexCopy, found.cobexSetup);
-    // The first preview is drawn once the window shows, from everything loaded here.
+    reportStartupProblem(dictionaryProblem);
 }
 
 void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
@@ -214,6 +224,15 @@ void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
         m_optionsPanel->setCobexSetupAvailable(false);
         m_optionsPanel->addStartupWarning(missingSetupToolWarning());
     }
+}
+
+// A warning of our own follows the tools' warnings on a line of its own.
+void TMainForm::reportStartupProblem(const QString& warning)
+{
+    if (warning.isEmpty())
+        return;
+    m_optionsPanel->addStartupWarning(
+        (m_state.errorNotes().isEmpty() ? QString() : QString(u'\r')) + warning);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -230,7 +249,7 @@ void TMainForm::FormShow()
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);
     m_menuFiles->RefreshMenuLists();
-    m_preview->renderWhenFilesExist();
+    m_preview->beginDrawing();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

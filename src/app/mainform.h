@@ -14,6 +14,7 @@ class IconFieldCommands;
 class ItemEditor;
 class ItemListCommands;
 class LinkTypeCommands;
+class LanguageCommands;
 class MenuEditorPage;
 class MenuFiles;
 class OptionsPanel;
@@ -26,6 +27,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class SendCommands;
+class SettingsCommands;
 class TCIcons;
 class TSForm;
 class TSiF;
@@ -39,9 +41,9 @@ class TMainForm : public QWidget
     Q_OBJECT
 
 public:
-    // Creating the window runs its creation sequence: workspace folders, optional files,
-    // configuration and buffer. commandLineFile is opened when the window shows, which also
-    // draws the first preview.
+    // Creating the window runs its creation sequence: workspace folders, optional files, the
+    // dictionary, the saved settings, configuration and buffer. commandLineFile is opened when
+    // the window shows, which also draws the first preview.
     TMainForm(AppState& state, Prompts& prompts, const QString& commandLineFile,
               QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -77,6 +79,7 @@ private:
     // A finding of the workspace check asked for its line.
     void showMenuLine(const QString& path, int line);
     void showCfgLine(int line);
+    void reportStartupProblem(const QString& warning);
     // Loads the menu folder's menu.cfg (or the default lines) and redraws or hides the preview.
     void loadWorkspace();
 
@@ -106,4 +109,6 @@ private:
     SendCommands* m_send = nullptr;
     CheckWindow* m_checkWindow = nullptr;
     CheckCommands* m_checkCommands = nullptr;
+    LanguageCommands* m_language = nullptr;
+    SettingsCommands* m_settings = nullptr;
 };

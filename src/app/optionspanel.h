@@ -17,6 +17,9 @@ class OptionsPanel : public QFrame
 public:
     OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
+    QPushButton* saveSettingsButton() const { return m_saveSettings; }
+    QComboBox* languageBox() const { return m_language; }
+
     // Without the set-up tool its button is disabled and drawn narrower.
     void setCobexSetupAvailable(bool available);
     // Without a dictionary the language cannot be chosen.

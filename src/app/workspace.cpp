@@ -22,7 +22,6 @@ OptionalFiles probeOptionalFiles(const AppState& state)
 {
     OptionalFiles found;
     found.changelog = fileExists(state.programPath(u"\\Data\\changelog.txt"_s));
-    found.dictionary = fileExists(state.programPath(u"\\Data\\language.lng"_s));
     found.cobexCopy = fileExists(state.programPath(u"\\Data\\cobex\\obexcopy.exe"_s));
     found.cobexSetup = fileExists(state.programPath(u"\\Data\\cobex\\obexsetup.exe"_s));
     return found;

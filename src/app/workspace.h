@@ -15,7 +15,6 @@ void createWorkspaceFolders(const AppState& state);
 struct OptionalFiles
 {
     bool changelog = false;  // Data\changelog.txt: the version history button
-    bool dictionary = false; // Data\language.lng: the language box
     bool cobexCopy = false;  // Data\cobex\obexcopy.exe: sending to the phone
     bool cobexSetup = false; // Data\cobex\obexsetup.exe: its set-up
 };

@@ -24,7 +24,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString menuFileFilter = u"Файлы меню (.mnu) (*.mnu)"_s;
+QString menuFileFilter()
+{
+    return Translate("Файлы меню (.mnu) (*.mnu)");
+}
 // Where F2 and F3 pop their menus up, from the window's corner and the button's place.
 const QPoint keyMenuOffset(26, 91);
 } // namespace
@@ -34,8 +37,6 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
     : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer)
 {
     setObjectName(u"MenuFiles"_s);
-    m_openDialog = {Translate("Открыть файл меню..."), menuFileFilter, QString(), QString()};
-    m_saveDialog = {Translate("Сохранить файл меню как..."), menuFileFilter, QString(), QString()};
     buildMenus();
 
     connect(page.newButton(), &QToolButton::clicked, this, &MenuFiles::NewActExecute);
@@ -234,6 +235,9 @@ void MenuFiles::mOpenClick()
 {
     if (!confirmDiscardingChanges())
         return;
+    // The dialogs keep their place between uses; their texts follow the current language.
+    m_openDialog.title = Translate("Открыть файл меню...");
+    m_openDialog.filter = menuFileFilter();
     const QString path = m_prompts.openFileName(m_openDialog);
     if (path.isEmpty())
         return;
@@ -324,6 +328,8 @@ void MenuFiles::mSaveClick()
 
 void MenuFiles::mSaveAsClick()
 {
+    m_saveDialog.title = Translate("Сохранить файл меню как...");
+    m_saveDialog.filter = menuFileFilter();
     const QString path = m_prompts.saveFileName(m_saveDialog);
     if (path.isEmpty())
         return;

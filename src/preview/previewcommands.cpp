@@ -27,6 +27,8 @@ PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptio
 
     connect(&options, &PreviewOptions::redrawRequested, this,
             &PreviewCommands::b_RefreshPreviewClick);
+    connect(options.sizeBox(), &QComboBox::currentIndexChanged, this,
+            &PreviewCommands::applyScreenSize);
     connect(options.sizeBox(), &QComboBox::activated, this, &PreviewCommands::SizeBoxSelect);
     connect(options.cursorUpButton(), &QToolButton::clicked, this, &PreviewCommands::BitBtn2Click);
     connect(options.cursorDownButton(), &QToolButton::clicked, this,
@@ -59,9 +61,16 @@ void PreviewCommands::RenderPreview()
         m_prompts.error(m_scene.error);
 }
 
+void PreviewCommands::beginDrawing()
+{
+    m_drawing = true;
+    renderWhenFilesExist();
+}
+
 void PreviewCommands::renderWhenFilesExist()
 {
-    if (fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) && fileExists(m_state.cfgPath()))
+    if (m_drawing && fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) &&
+        fileExists(m_state.cfgPath()))
         RenderPreview();
 }
 

@@ -29,8 +29,10 @@ public:
     // Rebuilds the whole scene and shows it. The screen becomes visible once a render completes;
     // a failed render shows what it drew up to the failure and then the error.
     void RenderPreview();
-    // Renders only when main.mnu and the file at CfgPath both exist.
-    void renderWhenFilesExist();
+    // The window shows: from now on refreshes render, starting with one render from everything
+    // the window's creation loaded. Until then a refresh only shows or hides the start button,
+    // so the start-up's many refresh requests draw (and report a bad picture) once.
+    void beginDrawing();
     // A menu folder without menu.cfg shows no preview.
     void hideScreen();
 
@@ -48,7 +50,10 @@ private:
     void ChangeBGClick();
     void ChangeWallpClick();
     void AUpdateClick();
-    // Sizes the screen to the size box's choice, without a render.
+    // Renders only when main.mnu and the file at CfgPath both exist.
+    void renderWhenFilesExist();
+    // Sizes and centres the screen as the size box says, without a render; whoever sets the
+    // size box, the user or the restored settings.
     void applyScreenSize();
     void showScene();
 
@@ -59,4 +64,5 @@ private:
     const LineList& m_cfg;
     PreviewScene m_scene;
     QImage m_image;
+    bool m_drawing = false;
 };

@@ -117,6 +117,11 @@ void PreviewOptions::setChosenWallpaper(const QString& path)
     m_wallpaperPath->setText(path);
 }
 
+QString PreviewOptions::chosenWallpaper() const
+{
+    return m_wallpaperPath->text();
+}
+
 void PreviewOptions::chooseWallpaper(bool wallpaper)
 {
     (wallpaper ? m_wallpaper : m_background)->setChecked(true);
@@ -160,6 +165,36 @@ PreviewSettings PreviewOptions::settings(QSize screen) const
     settings.digits = m_digits->isChecked();
     settings.outline = m_outline->isChecked();
     return settings;
+}
+
+SavedPreviewOptions PreviewOptions::saved() const
+{
+    SavedPreviewOptions options;
+    options.sizeIndex = m_size->currentIndex();
+    options.wallpaper = m_wallpaper->isChecked();
+    options.digits = m_digits->isChecked();
+    options.startButton = m_startButton->isChecked();
+    options.outline = m_outline->isChecked();
+    options.background = m_swatch->fillColour();
+    return options;
+}
+
+void PreviewOptions::applySaved(const SavedPreviewOptions& options)
+{
+    m_swatch->setFillColour(options.background);
+    if (options.sizeIndex >= 0 && options.sizeIndex < m_size->count())
+        m_size->setCurrentIndex(options.sizeIndex);
+    const std::pair<QAbstractButton*, bool> choices[] = {
+        {m_digits, options.digits},
+        {m_startButton, options.startButton},
+        {m_outline, options.outline},
+        {options.wallpaper ? m_wallpaper : m_background, true}};
+    for (const auto& [button, checked] : choices) {
+        if (button->isChecked() == checked)
+            continue;
+        button->setChecked(checked);
+        Q_EMIT redrawRequested();
+    }
 }
 
 bool PreviewOptions::eventFilter(QObject* watched, QEvent* event)

@@ -14,6 +14,17 @@ class QSpinBox;
 class QToolButton;
 class RoundedPanel;
 
+// The options the settings file keeps between runs.
+struct SavedPreviewOptions
+{
+    int sizeIndex = 2; // the item of the size box: 130x130, 132x176, 240x320
+    bool wallpaper = false;
+    bool digits = false;
+    bool startButton = true;
+    bool outline = true;
+    QColor background = Qt::yellow;
+};
+
 // The preview options GroupBox2: screen size, font, background colour or wallpaper, numbering,
 // outline, start button, cursor movement, refresh and auto-update. A change of an option that
 // only alters the drawing asks for a redraw; the commands with more to do (size, cursor,
@@ -35,6 +46,7 @@ public:
     void setBackgroundColour(const QColor& colour);
     // The wallpaper file the user chose (wpath).
     void setChosenWallpaper(const QString& path);
+    QString chosenWallpaper() const;
     // Checks the wallpaper or the background choice as the program decides it, without the
     // redraw a user's click asks for.
     void chooseWallpaper(bool wallpaper);
@@ -45,6 +57,13 @@ public:
     bool autoUpdate() const;
     // The options as the renderer reads them, for a screen of the given size.
     PreviewSettings settings(QSize screen) const;
+
+    SavedPreviewOptions saved() const;
+    // Restores saved options as if the user had set them: a check box or radio button whose
+    // state changes asks for a redraw, as its click does; the colour and the size change
+    // without one (the size box still sizes the screen). A size index outside the box is
+    // ignored.
+    void applySaved(const SavedPreviewOptions& options);
 
 Q_SIGNALS:
     // An option that only changes the drawing changed, or the refresh button was pressed.

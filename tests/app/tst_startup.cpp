@@ -5,6 +5,7 @@
 #include "support/editorfixture.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,6 +16,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Stands for the desktop's handler of local files.
+class FileOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl& url) { opened.append(url); }
+};
+
 const QString obexcopyNote =
     u"Не найден \\Data\\cobex\\obexcopy.exe - невозможна прямая отправка на телефон"_s;
 const QString obexsetupNote =
@@ -109,12 +120,18 @@ void TestStartup::optionalFilesShowTheirControls()
 {
     EditorFixture editor;
     editor.workspace.writeFile(u"Data/changelog.txt"_s, "1.0");
-    editor.workspace.writeFile(u"Data/language.lng"_s, "");
+    editor.installDictionary();
     editor.workspace.writeFile(u"Data/Buffer.buf"_s, "a|b|FILE|x\r\nc|d|FOLDER|y\r\n");
     editor.start();
 
     editor.find<QTabWidget>("Editor")->setCurrentIndex(2);
     QVERIFY(editor.find<QPushButton>("HistVerB")->isVisible());
+    FileOpener opener;
+    QDesktopServices::setUrlHandler(u"file"_s, &opener, "open");
+    editor.find<QPushButton>("HistVerB")->click();
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    QCOMPARE(opener.opened,
+             QList{QUrl::fromLocalFile(editor.workspace.path(u"Data/changelog.txt"_s))});
     QVERIFY(editor.find<QComboBox>("LangBox")->isEnabled());
     QCOMPARE(editor.find<LineList>("Buffer")->lines(),
              (QStringList{u"a|b|FILE|x"_s, u"c|d|FOLDER|y"_s}));

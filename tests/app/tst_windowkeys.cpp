@@ -20,6 +20,7 @@ private Q_SLOTS:
     void everyCommandHasItsKey();
     void quitAsksOnlyWithUnsavedChanges_data();
     void quitAsksOnlyWithUnsavedChanges();
+    void closeButtonRunsQuit_data();
     void closeButtonRunsQuit();
     void delInTextFieldDeletesCharacters();
     void editMenuActsOnItsField();
@@ -91,16 +92,25 @@ void TestWindowKeys::quitAsksOnlyWithUnsavedChanges()
     QVERIFY(editor.state.menuChanged() == menuChanged);
 }
 
+void TestWindowKeys::closeButtonRunsQuit_data()
+{
+    QTest::addColumn<bool>("cfgChanged");
+    QTest::newRow("only menu.cfg changed asks, No stays") << true;
+    QTest::newRow("nothing unsaved quits at once") << false;
+}
+
+// The window itself never closes: Quit decides, and ends the program when it goes ahead.
 void TestWindowKeys::closeButtonRunsQuit()
 {
+    QFETCH(bool, cfgChanged);
     EditorFixture editor;
     editor.start();
-    editor.state.setCfgChanged(true);
+    editor.state.setCfgChanged(cfgChanged);
     editor.prompts.answerNext(false);
     QVERIFY(!editor.window().close());
     QVERIFY(editor.window().isVisible());
-    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), 1);
-    QVERIFY(!editor.quitConfirmed());
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), cfgChanged ? 1 : 0);
+    QCOMPARE(editor.quitConfirmed(), !cfgChanged);
 }
 
 void TestWindowKeys::delInTextFieldDeletesCharacters()

@@ -3,6 +3,8 @@
 #include "app/mainform.h"
 #include "app/windowset.h"
 
+#include <QFile>
+
 EditorFixture::EditorFixture() : state(workspace.root()) {}
 
 EditorFixture::~EditorFixture() = default;
@@ -36,4 +38,12 @@ QString EditorFixture::menuFolderFile(const QString& relative) const
 QString EditorFixture::writeMenuFolderFile(const QString& relative, const QByteArray& bytes)
 {
     return workspace.writeFile(QStringLiteral("Data/sMenu/") + relative, bytes);
+}
+
+void EditorFixture::installDictionary()
+{
+    QFile dictionary(QStringLiteral(TAVU_DICTIONARY));
+    if (!dictionary.open(QIODevice::ReadOnly))
+        qFatal("the dictionary %s was not built", TAVU_DICTIONARY);
+    workspace.writeFile(QStringLiteral("Data/language.lng"), dictionary.readAll());
 }

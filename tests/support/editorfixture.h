@@ -45,6 +45,8 @@ public:
     // Paths below the default menu folder, ProgramDir/Data/sMenu.
     QString menuFolderFile(const QString& relative) const;
     QString writeMenuFolderFile(const QString& relative, const QByteArray& bytes);
+    // Puts the editor's own English dictionary into the workspace, as Data\language.lng.
+    void installDictionary();
 
 private:
     QWidget* rootWidget() const;

@@ -1,0 +1,803 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>tavu</name>
+    <message>
+        <source>  Изменен </source>
+        <translation>  Modified </translation>
+    </message>
+    <message>
+        <source>"%1" не является целым числом</source>
+        <translation>"%1" is not an integer</translation>
+    </message>
+    <message>
+        <source>&amp;1 Cохранить</source>
+        <translation>&amp;1 Save</translation>
+    </message>
+    <message>
+        <source>&amp;1 Новый</source>
+        <translation>&amp;1 New</translation>
+    </message>
+    <message>
+        <source>&amp;1 Открыть...</source>
+        <translation>&amp;1 Open...</translation>
+    </message>
+    <message>
+        <source>&amp;2 Открыть из ...\mnu...</source>
+        <translation>&amp;2 Open from ...\mnu...</translation>
+    </message>
+    <message>
+        <source>&amp;2 Открыть...</source>
+        <translation>&amp;2 Open...</translation>
+    </message>
+    <message>
+        <source>&amp;2 Сохранить как...</source>
+        <translation>&amp;2 Save as...</translation>
+    </message>
+    <message>
+        <source>&amp;3 Открыть из ...\mnu...</source>
+        <translation>&amp;3 Open from ...\mnu...</translation>
+    </message>
+    <message>
+        <source>&amp;3 Сохранить в ...\mnu...</source>
+        <translation>&amp;3 Save in ...\mnu...</translation>
+    </message>
+    <message>
+        <source>&amp;4 Сохранить</source>
+        <translation>&amp;4 Save</translation>
+    </message>
+    <message>
+        <source>&amp;5 Сохранить как...</source>
+        <translation>&amp;5 Save as...</translation>
+    </message>
+    <message>
+        <source>&amp;6 Сохранить в ...\mnu...</source>
+        <translation>&amp;6 Save in ...\mnu...</translation>
+    </message>
+    <message>
+        <source>(CALL|AB000000|#1AC|Sstring|Wwidestring -до 4 параметров)</source>
+        <translation>(CALL|AB000000|#1AC|Sstring|Wwidestring -up to 4 parameters)</translation>
+    </message>
+    <message>
+        <source>(LIB|123|#1AC|Sstring|Wwidestring - вызов функции 0x123 с  параметрами)</source>
+        <translation>(LIB|123|#1AC|Sstring|Wwidestring - calls the function 0x123 with  parameters)</translation>
+    </message>
+    <message>
+        <source>(по сути проводник по папкам телефона)</source>
+        <translation>(in effect a browser of the phone's folders)</translation>
+    </message>
+    <message>
+        <source>- - JAPP - Отображение списка ява-приложений с иконками.</source>
+        <translation>- - JAPP - Shows the list of Java applications with icons.</translation>
+    </message>
+    <message>
+        <source>0 - LIB - вызов библиотечной функции</source>
+        <translation>0 - LIB - calls a library function</translation>
+    </message>
+    <message>
+        <source>1 - FOLDER - ссылка на папку (должен быть прописан путь к mc.elf)</source>
+        <translation>1 - FOLDER - link to a folder (the path to mc.elf must be set)</translation>
+    </message>
+    <message>
+        <source>2 - FILE - ссылка на файл (поддерживаются параметры)</source>
+        <translation>2 - FILE - link to a file (parameters are supported)</translation>
+    </message>
+    <message>
+        <source>3 - CALL -  вызов функции прошивки по адресу Axxxxxxxx</source>
+        <translation>3 - CALL -  calls the firmware function at the address Axxxxxxxx</translation>
+    </message>
+    <message>
+        <source>4 - KEYSEND - эмуляция нажатия клавиш</source>
+        <translation>4 - KEYSEND - presses keys</translation>
+    </message>
+    <message>
+        <source>5 - SHORTCUT - вызов по шорткату</source>
+        <translation>5 - SHORTCUT - calls a shortcut</translation>
+    </message>
+    <message>
+        <source>6 - SUBMENU - файл подменю (main.mnu не прописывать)</source>
+        <translation>6 - SUBMENU - a submenu file (never main.mnu)</translation>
+    </message>
+    <message>
+        <source>7 - ENTRY - вызов функции прошивки(адрес берётся из entrypoints.txt)</source>
+        <translation>7 - ENTRY - calls a firmware function (its address comes from entrypoints.txt)</translation>
+    </message>
+    <message>
+        <source>8 - ROOTMENU - возврат в главное меню</source>
+        <translation>8 - ROOTMENU - back to the main menu</translation>
+    </message>
+    <message>
+        <source>9 - FILES - файл-эксплорер</source>
+        <translation>9 - FILES - file explorer</translation>
+    </message>
+    <message>
+        <source>Alt+C - установить фокус; F1 - новый, F2 - сохранить, F3 - открыть; Ctrl+Вверх/вниз - перемещение, Ctrl+D - удалить</source>
+        <translation>Alt+C - focus the list; F1 - new, F2 - save, F3 - open; Ctrl+Up/Down - move, Ctrl+D - delete</translation>
+    </message>
+    <message>
+        <source>TAVO - Редактор меню</source>
+        <translation>TAVO - Menu editor</translation>
+    </message>
+    <message>
+        <source>TAVU - редактор файлов меню</source>
+        <translation>TAVU - menu file editor</translation>
+    </message>
+    <message>
+        <source>TAVU - редактор файлов меню - </source>
+        <translation>TAVU - menu file editor - </translation>
+    </message>
+    <message>
+        <source>TAVU - редактор файлов меню -  </source>
+        <translation>TAVU - menu file editor -  </translation>
+    </message>
+    <message>
+        <source>menu.cfg (menu.cfg);;Все файлы (*)</source>
+        <translation>menu.cfg (menu.cfg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Автообновление</source>
+        <translation>Auto-update</translation>
+    </message>
+    <message>
+        <source>Авторские права</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Без кнопки "Пуск".</source>
+        <translation>Leave out the "Start" button.</translation>
+    </message>
+    <message>
+        <source>Без обводки текста.</source>
+        <translation>Draw the texts without outline.</translation>
+    </message>
+    <message>
+        <source>Буфер</source>
+        <translation>Buffer</translation>
+    </message>
+    <message>
+        <source>Быстрое открытие</source>
+        <translation>Quick open</translation>
+    </message>
+    <message>
+        <source>В буфер</source>
+        <translation>To buffer</translation>
+    </message>
+    <message>
+        <source>Введите здесь название пункта меню</source>
+        <translation>Enter the menu item's name here</translation>
+    </message>
+    <message>
+        <source>Введите здесь параметр пункта меню</source>
+        <translation>Enter the menu item's parameter here</translation>
+    </message>
+    <message>
+        <source>Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)</source>
+        <translation>Enter the icon's path or its firmware number here (in HEX, for example #3AF)</translation>
+    </message>
+    <message>
+        <source>Введите здесь тип пункта</source>
+        <translation>Enter the item's type here</translation>
+    </message>
+    <message>
+        <source>Введите имя:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Верхушка списка</source>
+        <translation>Top of the list</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Всё в буфер</source>
+        <translation>All to buffer</translation>
+    </message>
+    <message>
+        <source>Всё из буфера</source>
+        <translation>All from buffer</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить файл </source>
+        <translation>Do you really want to delete the file </translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите очистить все поля?</source>
+        <translation>Are you sure you want to clear all fields?</translation>
+    </message>
+    <message>
+        <source>Выберите рабочую папку с меню "Пуск" (sMenu)</source>
+        <translation>Choose the working "Start" menu folder (sMenu)</translation>
+    </message>
+    <message>
+        <source>Выбрать папку с меню "Пуск"</source>
+        <translation>Choose the "Start" menu folder</translation>
+    </message>
+    <message>
+        <source>Выделить все</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Выход (F10)</source>
+        <translation>Quit (F10)</translation>
+    </message>
+    <message>
+        <source>Данные не сохранены. Продолжать?</source>
+        <translation>The changes are not saved. Continue?</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Есть несохраненные данные. Вы действительно хотите выйти?</source>
+        <translation>There are unsaved changes. Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>Из буфера</source>
+        <translation>From buffer</translation>
+    </message>
+    <message>
+        <source>Изменен</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Иконка (F8)</source>
+        <translation>Icon (F8)</translation>
+    </message>
+    <message>
+        <source>Или нажмите Пробел или F8 для меню</source>
+        <translation>Or press Space or F8 for the menu</translation>
+    </message>
+    <message>
+        <source>История версий</source>
+        <translation>Version history</translation>
+    </message>
+    <message>
+        <source>Картинка кнопки Пуск (панели задач)</source>
+        <translation>Picture of the Start button (task bar)</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Кнопка "Пуск"</source>
+        <translation>"Start" button</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Курсор "%1": нужно целое число от 0 до 255.</source>
+        <translation>Cursor "%1": an integer from 0 to 255 is needed.</translation>
+    </message>
+    <message>
+        <source>Курсор в главном меню</source>
+        <translation>Cursor in the main menu</translation>
+    </message>
+    <message>
+        <source>Курсор в подменю</source>
+        <translation>Cursor in submenus</translation>
+    </message>
+    <message>
+        <source>Курсор вверх</source>
+        <translation>Cursor up</translation>
+    </message>
+    <message>
+        <source>Курсор вниз</source>
+        <translation>Cursor down</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Настройка COBEX...</source>
+        <translation>COBEX setup...</translation>
+    </message>
+    <message>
+        <source>Настройки сохранены</source>
+        <translation>Settings saved</translation>
+    </message>
+    <message>
+        <source>Не могу преобразовать HEX-значение: </source>
+        <translation>Cannot convert the HEX value: </translation>
+    </message>
+    <message>
+        <source>Не найден </source>
+        <translation>Not found </translation>
+    </message>
+    <message>
+        <source>Не найден \Data\cobex\obexcopy.exe - невозможна прямая отправка на телефон</source>
+        <translation>Not found \Data\cobex\obexcopy.exe - files cannot be sent to the phone directly</translation>
+    </message>
+    <message>
+        <source>Не найден \Data\cobex\obexsetup.exe - невозможна настройка COBEX</source>
+        <translation>Not found \Data\cobex\obexsetup.exe - COBEX cannot be set up</translation>
+    </message>
+    <message>
+        <source>Не понятно</source>
+        <translation>Unclear</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл "%1":
+%2</source>
+        <translation>Cannot write the file "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл "%1":
+%2</source>
+        <translation>Cannot open the file "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать рисунок "%1":
+%2</source>
+        <translation>Cannot read the picture "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать словарь \Data\language.lng - выбор языка невозможен</source>
+        <translation>Cannot read the dictionary \Data\language.lng - the language cannot be chosen</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл "%1":
+%2</source>
+        <translation>Cannot read the file "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>Не удаётся удалить файл "%1":
+%2</source>
+        <translation>Cannot delete the file "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>Нет действия</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>Низ списка</source>
+        <translation>Bottom of the list</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Номер выделенного пункта, от 0 (по умолчанию 0).</source>
+        <translation>Index of the selected item, from 0 (0 by default).</translation>
+    </message>
+    <message>
+        <source>Нужны два аргумента: папка меню и файл PNG.</source>
+        <translation>Two arguments are needed: the menu folder and the PNG file.</translation>
+    </message>
+    <message>
+        <source>Нумерация</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Нумеровать пункты.</source>
+        <translation>Number the items.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Обводка</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Обзор...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Обои</source>
+        <translation>Wallpaper</translation>
+    </message>
+    <message>
+        <source>Обои...</source>
+        <translation>Picture...</translation>
+    </message>
+    <message>
+        <source>Опции предпросмотра</source>
+        <translation>Preview options</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Открыть ...\data\menu.cfg</source>
+        <translation>Open ...\data\menu.cfg</translation>
+    </message>
+    <message>
+        <source>Открыть menu.cfg...</source>
+        <translation>Open menu.cfg...</translation>
+    </message>
+    <message>
+        <source>Открыть меню</source>
+        <translation>Open menu</translation>
+    </message>
+    <message>
+        <source>Открыть обои...</source>
+        <translation>Open wallpaper...</translation>
+    </message>
+    <message>
+        <source>Открыть файл меню...</source>
+        <translation>Open menu file...</translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отменить (F5)</source>
+        <translation>Cancel (F5)</translation>
+    </message>
+    <message>
+        <source>Отправить на телефон...</source>
+        <translation>Send to phone...</translation>
+    </message>
+    <message>
+        <source>Очистить (F7)</source>
+        <translation>Clear (F7)</translation>
+    </message>
+    <message>
+        <source>Очистить буфер</source>
+        <translation>Clear buffer</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Папка "%1" не найдена.</source>
+        <translation>Folder "%1" not found.</translation>
+    </message>
+    <message>
+        <source>Папка меню (sMenu).</source>
+        <translation>The menu folder (sMenu).</translation>
+    </message>
+    <message>
+        <source>Папка программы, в которой ищутся Data\wallpaper.jpg, .png и .bmp (по умолчанию нигде).</source>
+        <translation>Program folder in which Data\wallpaper.jpg, .png and .bmp are looked for (none by default).</translation>
+    </message>
+    <message>
+        <source>Папка с меню "Пуск" (sMenu):</source>
+        <translation>"Start" menu folder (sMenu):</translation>
+    </message>
+    <message>
+        <source>Параметр (F8)</source>
+        <translation>Parameter (F8)</translation>
+    </message>
+    <message>
+        <source>Параметр main.mnu недопустим!</source>
+        <translation>The parameter main.mnu is not allowed!</translation>
+    </message>
+    <message>
+        <source>Первый символ - хоткей</source>
+        <translation>The first character is the hot key</translation>
+    </message>
+    <message>
+        <source>Переместить вверх</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Переместить вниз</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Подменю</source>
+        <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>Показать/скрыть</source>
+        <translation>Show/hide</translation>
+    </message>
+    <message>
+        <source>Показать/скрыть буфер</source>
+        <translation>Show/hide the buffer</translation>
+    </message>
+    <message>
+        <source>Пояснения к типу ссылки:</source>
+        <translation>The link types:</translation>
+    </message>
+    <message>
+        <source>Предпросмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Пункты меню</source>
+        <translation>Menu items</translation>
+    </message>
+    <message>
+        <source>Размер шрифта</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Размер шрифта "%1": нужно целое число от 5 до 20.</source>
+        <translation>Font size "%1": an integer from 5 to 20 is needed.</translation>
+    </message>
+    <message>
+        <source>Размер шрифта в пунктах, от 5 до 20 (по умолчанию 10).</source>
+        <translation>Font size in points, from 5 to 20 (10 by default).</translation>
+    </message>
+    <message>
+        <source>Размер экрана</source>
+        <translation>Screen size</translation>
+    </message>
+    <message>
+        <source>Размер экрана "%1": возможны 130x130, 132x176 и 240x320.</source>
+        <translation>Screen size "%1": 130x130, 132x176 and 240x320 are possible.</translation>
+    </message>
+    <message>
+        <source>Размер экрана: 130x130, 132x176 или 240x320 (по умолчанию 240x320).</source>
+        <translation>Screen size: 130x130, 132x176 or 240x320 (240x320 by default).</translation>
+    </message>
+    <message>
+        <source>Редактор меню</source>
+        <translation>Menu editor</translation>
+    </message>
+    <message>
+        <source>Редактор настроек меню</source>
+        <translation>Menu settings editor</translation>
+    </message>
+    <message>
+        <source>Редактор файлов меню "Пуск" для мобильных телефонов.
+Правит файлы меню (*.mnu) и menu.cfg, показывает главное меню так, как его нарисует телефон, и отправляет готовые файлы на телефон.</source>
+        <translation>Editor of the "Start" menu files for mobile phones.
+It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will draw it, and sends finished files to the phone.</translation>
+    </message>
+    <message>
+        <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона.</source>
+        <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen.</translation>
+    </message>
+    <message>
+        <source>Смещение меню по У снизу</source>
+        <translation>Menu offset in Y from the bottom</translation>
+    </message>
+    <message>
+        <source>Смещение меню по Х слева</source>
+        <translation>Menu offset in X from the left</translation>
+    </message>
+    <message>
+        <source>Смещение по вертикали нижнего элемента главного меню</source>
+        <translation>Vertical offset of the bottom main menu item</translation>
+    </message>
+    <message>
+        <source>Смещение по горизонтали текста относительно левого края элемента меню</source>
+        <translation>Horizontal offset of the text from the menu item's left edge</translation>
+    </message>
+    <message>
+        <source>Смещение по горизонтали элемента главного меню</source>
+        <translation>Horizontal offset of the main menu items</translation>
+    </message>
+    <message>
+        <source>Смещение по горизонтали элемента подменю</source>
+        <translation>Horizontal offset of the submenu items</translation>
+    </message>
+    <message>
+        <source>Снимите галочку чтобы значения не стирались при добавлении</source>
+        <translation>Uncheck to keep the value after adding an item</translation>
+    </message>
+    <message>
+        <source>Сохранение</source>
+        <translation>Save the menu file</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить ...\data\menu.cfg</source>
+        <translation>Save ...\data\menu.cfg</translation>
+    </message>
+    <message>
+        <source>Сохранить menu.cfg как...</source>
+        <translation>Save menu.cfg as...</translation>
+    </message>
+    <message>
+        <source>Сохранить буфер</source>
+        <translation>Save buffer</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Сохранить файл меню как...</source>
+        <translation>Save menu file as...</translation>
+    </message>
+    <message>
+        <source>Список ..\mnu</source>
+        <translation>List of ..\mnu</translation>
+    </message>
+    <message>
+        <source>Строки menu.cfg</source>
+        <translation>Lines of menu.cfg</translation>
+    </message>
+    <message>
+        <source>Тип ссылки</source>
+        <translation>Link type</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Удалить из буфера</source>
+        <translation>Delete from buffer</translation>
+    </message>
+    <message>
+        <source>Удалить текущий файл</source>
+        <translation>Delete the current file</translation>
+    </message>
+    <message>
+        <source>Указатель на продолжение списка вверх</source>
+        <translation>Arrow: the list goes on upwards</translation>
+    </message>
+    <message>
+        <source>Указатель на продолжение списка вниз</source>
+        <translation>Arrow: the list goes on downwards</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл PNG, который будет записан.</source>
+        <translation>The PNG file to write.</translation>
+    </message>
+    <message>
+        <source>Файл обоев (PNG, JPG или BMP).</source>
+        <translation>Wallpaper file (PNG, JPG or BMP).</translation>
+    </message>
+    <message>
+        <source>Файл уже существует. Заменить?</source>
+        <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Файлы</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Файлы меню (.mnu) (*.mnu)</source>
+        <translation>Menu files (.mnu) (*.mnu)</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Фон главного меню</source>
+        <translation>Main menu background</translation>
+    </message>
+    <message>
+        <source>Фон подменю при одном пункте</source>
+        <translation>Submenu background for a single item</translation>
+    </message>
+    <message>
+        <source>Фон элемента</source>
+        <translation>Item background</translation>
+    </message>
+    <message>
+        <source>Фон...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>Цвет обводки</source>
+        <translation>Outline colour</translation>
+    </message>
+    <message>
+        <source>Цвет обводки выделенного элемента</source>
+        <translation>Outline colour of the selected item</translation>
+    </message>
+    <message>
+        <source>Цвет обводки выделенного элемента, открытого подменю</source>
+        <translation>Outline colour of the selected item whose submenu is open</translation>
+    </message>
+    <message>
+        <source>Цвет обводки элемента, открытого подменю</source>
+        <translation>Outline colour of an item whose submenu is open</translation>
+    </message>
+    <message>
+        <source>Цвет текста</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Цвет текста выделенного элемента</source>
+        <translation>Text colour of the selected item</translation>
+    </message>
+    <message>
+        <source>Цвет текста выделенного элемента, открытого подменю</source>
+        <translation>Text colour of the selected item whose submenu is open</translation>
+    </message>
+    <message>
+        <source>Цвет текста элемента, открытого подменю</source>
+        <translation>Text colour of an item whose submenu is open</translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Цвет фона "%1": нужны шесть шестнадцатеричных цифр RRGGBB.</source>
+        <translation>Background colour "%1": six hexadecimal digits RRGGBB are needed.</translation>
+    </message>
+    <message>
+        <source>Цвет фона RRGGBB (по умолчанию FFFF00, жёлтый).</source>
+        <translation>Background colour RRGGBB (FFFF00, yellow, by default).</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Шорткаты</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Шрифт пунктов (по умолчанию Times New Roman).</source>
+        <translation>Font of the items (Times New Roman by default).</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Экран телефона</source>
+        <translation>Phone screen</translation>
+    </message>
+    <message>
+        <source>Энтрипоинты</source>
+        <translation>Entry points</translation>
+    </message>
+    <message>
+        <source>неизвестное расширение файла (%1)</source>
+        <translation>unknown file extension (%1)</translation>
+    </message>
+    <message>
+        <source>редактор файлов меню</source>
+        <translation>menu file editor</translation>
+    </message>
+</context>
+</TS>
