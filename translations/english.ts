@@ -799,5 +799,295 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <source>редактор файлов меню</source>
         <translation>menu file editor</translation>
     </message>
+    <message>
+        <source>Проверить (F9)</source>
+        <translation>Check (F9)</translation>
+    </message>
+    <message>
+        <source>Проверить папку меню перед отправкой на телефон</source>
+        <translation>Check the menu folder before sending it to the phone</translation>
+    </message>
+    <message>
+        <source>Проверка папки меню</source>
+        <translation>Menu folder check</translation>
+    </message>
+    <message>
+        <source>Найденное</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Важность</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Что не так</source>
+        <translation>What is wrong</translation>
+    </message>
+    <message>
+        <source>Проверить снова</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ошибок нет.</source>
+        <translation>No errors.</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2.</source>
+        <translation>Errors: %1, warnings: %2.</translation>
+    </message>
+    <message>
+        <source>Проверяет папку меню "Пуск": файлы меню, menu.cfg и рисунки.</source>
+        <translation>Checks a "Start" menu folder: the menu files, menu.cfg and the pictures.</translation>
+    </message>
+    <message>
+        <source>Папка программы, в Data которой лежат зеркала дисков телефона (без неё пути FOLDER и FILE не проверяются).</source>
+        <translation>The program folder whose Data holds the mirrors of the phone's drives (without it FOLDER and FILE paths are not checked).</translation>
+    </message>
+    <message>
+        <source>Нужен один аргумент: папка меню.</source>
+        <translation>One argument is needed: the menu folder.</translation>
+    </message>
+    <message>
+        <source>Нет файла menu.cfg: телефон покажет меню без оформления</source>
+        <translation>There is no menu.cfg: the phone will show the menu without its look</translation>
+    </message>
+    <message>
+        <source>Ключ %1 задан ещё раз в строке %2; действует та, последняя строка</source>
+        <translation>The key %1 is given again in line %2; that last line is the one that counts</translation>
+    </message>
+    <message>
+        <source>Ключ %1 не узнаётся: строка должна начинаться с него</source>
+        <translation>The key %1 is not recognised: the line must begin with it</translation>
+    </message>
+    <message>
+        <source>Неизвестный ключ "%1"; может быть, %2?</source>
+        <translation>Unknown key "%1"; perhaps %2?</translation>
+    </message>
+    <message>
+        <source>Неизвестный ключ "%1"</source>
+        <translation>Unknown key "%1"</translation>
+    </message>
+    <message>
+        <source>В цвете "%1" не шестнадцатеричные цифры: %2</source>
+        <translation>The colour "%1" holds characters that are no hexadecimal digits: %2</translation>
+    </message>
+    <message>
+        <source>Цвет "%1" из %2 цифр вместо 8 (AABBGGRR)</source>
+        <translation>The colour "%1" has %2 digits instead of 8 (AABBGGRR)</translation>
+    </message>
+    <message>
+        <source>Прозрачность %1 больше 64 (100)</source>
+        <translation>The alpha %1 is over 64 (100)</translation>
+    </message>
+    <message>
+        <source>Смещение %1 вне экрана (от 0 до 320)</source>
+        <translation>The offset %1 is off the screen (0 to 320)</translation>
+    </message>
+    <message>
+        <source>Рисунок "%1" лежит вне папки меню</source>
+        <translation>The picture "%1" lies outside the menu folder</translation>
+    </message>
+    <message>
+        <source>Нет рисунка "%1"</source>
+        <translation>The picture "%1" is missing</translation>
+    </message>
+    <message>
+        <source>Рисунок телефона "%1" (.gpf) остановит предпросмотр</source>
+        <translation>The phone picture "%1" (.gpf) will stop the preview</translation>
+    </message>
+    <message>
+        <source>Рисунок "%1" не прочитать: %2</source>
+        <translation>The picture "%1" cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>предпросмотр не показывает файлы %1</source>
+        <translation>the preview does not show %1 files</translation>
+    </message>
+    <message>
+        <source>это не рисунок %1</source>
+        <translation>this is not a %1 picture</translation>
+    </message>
+    <message>
+        <source>Нет главного меню main.mnu</source>
+        <translation>The main menu main.mnu is missing</translation>
+    </message>
+    <message>
+        <source>В главном меню %1 пунктов: курсор доходит только до 256-го</source>
+        <translation>The main menu has %1 items: the cursor reaches only the 256th</translation>
+    </message>
+    <message>
+        <source>Это меню не открывается ни из главного меню, ни из его подменю</source>
+        <translation>This menu is opened neither from the main menu nor from its submenus</translation>
+    </message>
+    <message>
+        <source>Название длиннее 30 символов (%1)</source>
+        <translation>The name is longer than 30 characters (%1)</translation>
+    </message>
+    <message>
+        <source>В строке меньше трёх "|": нужны название|иконка|тип|параметр</source>
+        <translation>The line has fewer than three "|": name|icon|type|parameter are needed</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип ссылки "%1"</source>
+        <translation>Unknown link type "%1"</translation>
+    </message>
+    <message>
+        <source>Номер иконки "%1" не шестнадцатеричный</source>
+        <translation>The icon number "%1" is not hexadecimal</translation>
+    </message>
+    <message>
+        <source>У ROOTMENU нет параметра; "%1" будет отброшен</source>
+        <translation>ROOTMENU takes no parameter; "%1" will be dropped</translation>
+    </message>
+    <message>
+        <source>Нет подменю "%1" в папке mnu</source>
+        <translation>The submenu "%1" is not in the mnu folder</translation>
+    </message>
+    <message>
+        <source>%1: "%2" не шестнадцатеричный адрес</source>
+        <translation>%1: "%2" is not a hexadecimal address</translation>
+    </message>
+    <message>
+        <source>%1: %2 аргументов, а можно не больше четырёх</source>
+        <translation>%1: %2 arguments, while four at most are allowed</translation>
+    </message>
+    <message>
+        <source>%1: аргумент "%2" должен быть #число, Sстрока или Wстрока</source>
+        <translation>%1: the argument "%2" must be #number, Sstring or Wstring</translation>
+    </message>
+    <message>
+        <source>Нет файла entrypoints.txt, в котором телефон ищет "%1"</source>
+        <translation>There is no entrypoints.txt, where the phone looks up "%1"</translation>
+    </message>
+    <message>
+        <source>Точки входа "%1" нет в entrypoints.txt</source>
+        <translation>The entry point "%1" is not in entrypoints.txt</translation>
+    </message>
+    <message>
+        <source>"%1" не путь на телефоне (цифра диска, ":\" и папки)</source>
+        <translation>"%1" is not a path on the phone (drive digit, ":\" and folders)</translation>
+    </message>
+    <message>
+        <source>Папки "%1" нет в зеркале телефона</source>
+        <translation>The folder "%1" is not in the phone mirror</translation>
+    </message>
+    <message>
+        <source>Файла "%1" нет в зеркале телефона</source>
+        <translation>The file "%1" is not in the phone mirror</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>&amp;1 Вырезать</source>
+        <translation>&amp;1 Cut</translation>
+    </message>
+    <message>
+        <source>&amp;2 Копировать</source>
+        <translation>&amp;2 Copy</translation>
+    </message>
+    <message>
+        <source>&amp;3 Вставить</source>
+        <translation>&amp;3 Paste</translation>
+    </message>
+    <message>
+        <source>&amp;4 Удалить</source>
+        <translation>&amp;4 Delete</translation>
+    </message>
+    <message>
+        <source>&amp;5 Выделить все</source>
+        <translation>&amp;5 Select all</translation>
+    </message>
+    <message>
+        <source>Выбор иконки</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Выбор подменю</source>
+        <translation>Choose a submenu</translation>
+    </message>
+    <message>
+        <source>Выбор изображения</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Предпросмотр </source>
+        <translation>Preview </translation>
+    </message>
+    <message>
+        <source>&amp;6 Обзор...</source>
+        <translation>&amp;6 Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;1 Добавить</source>
+        <translation>&amp;1 Add</translation>
+    </message>
+    <message>
+        <source>&amp;2 Изменить</source>
+        <translation>&amp;2 Change</translation>
+    </message>
+    <message>
+        <source>&amp;C Очистить</source>
+        <translation>&amp;C Clear</translation>
+    </message>
+    <message>
+        <source>&amp;6 Тип ссылки...</source>
+        <translation>&amp;6 Link type...</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>&amp;4 Отправить на телефон...</source>
+        <translation>&amp;4 Send to the phone...</translation>
+    </message>
+    <message>
+        <source>&amp;7 Отправить на телефон...</source>
+        <translation>&amp;7 Send to the phone...</translation>
+    </message>
+    <message>
+        <source>Не удаётся запустить "%1":
+%2</source>
+        <translation>Cannot start "%1":
+%2</translation>
+    </message>
+    <message>
+        <source>файл не найден.</source>
+        <translation>the file is not found.</translation>
+    </message>
+    <message>
+        <source>это программа Windows, а wine не установлен.</source>
+        <translation>it is a Windows program and wine is not installed.</translation>
+    </message>
+    <message>
+        <source>Отправить в</source>
+        <translation>Send to</translation>
+    </message>
+    <message>
+        <source>Выберите диск:</source>
+        <translation>Choose the drive:</translation>
+    </message>
+    <message>
+        <source>Укажите путь:</source>
+        <translation>Give the folder:</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
 </context>
 </TS>

@@ -84,16 +84,33 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, 6, margin, 6);
     layout->setSpacing(0);
-    const int smallSize = smallPixelSize(font(), width());
     for (const HintLine& line : hintLines) {
         auto* label = new QLabel(Translate(line.text), this);
-        label->setFont(lineFont(font(), line, smallSize));
         if (line.indented)
             label->setIndent(indent);
         layout->addWidget(label);
-        m_explanation += label->text() + u'\n';
+        m_lines.append(label);
+    }
+    fitLines();
+}
+
+void LinkHintPanel::fitLines()
+{
+    const int smallSize = smallPixelSize(font(), width());
+    m_explanation.clear();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        m_lines.at(i)->setFont(lineFont(font(), hintLines[i], smallSize));
+        m_explanation += m_lines.at(i)->text() + u'\n';
     }
     setAccessibleDescription(m_explanation);
+    Q_EMIT explanationChanged(m_explanation);
+}
+
+void LinkHintPanel::changeEvent(QEvent* event)
+{
+    RoundedPanel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        fitLines();
 }
 
 void LinkHintPanel::mouseReleaseEvent(QMouseEvent* event)

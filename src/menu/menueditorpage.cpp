@@ -99,6 +99,8 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_hint->hide();
     // A screen reader cannot see the panel beside the field; it reads the field's description.
     m_fields->typeField()->setAccessibleDescription(m_hint->explanation());
+    connect(m_hint, &LinkHintPanel::explanationChanged, m_fields->typeField(),
+            &QWidget::setAccessibleDescription);
     connect(qApp, &QApplication::focusChanged, this, &MenuEditorPage::applyHintRule);
 }
 
@@ -110,8 +112,6 @@ void MenuEditorPage::applyHintRule()
         m_hint->show();
     } else {
         m_hint->hide();
-        // A screen reader cannot see the panel beside the field; it reads the field's description.
-        m_fields->typeField()->setAccessibleDescription(m_hint->explanation());
     }
 }
 
