@@ -56,13 +56,14 @@ constexpr CodeKey digitKeys[] = {
     {"BitBtn30", "5", '5'}, {"BitBtn29", "6", '6'}, {"BitBtn31", "7", '7'}, {"BitBtn33", "8", '8'},
     {"BitBtn32", "9", '9'}, {"BitBtn34", "*", '*'}, {"BitBtn36", "0", '0'}, {"BitBtn35", "#", '#'},
 };
-constexpr int blankWidth = 14;
+constexpr int blankWidth = 20;
+constexpr QSize clientSize(488, 302);
 
 QPushButton* newButton(const char* objectName, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return button;
 }
 
@@ -141,7 +142,8 @@ Tf_keysend::Tf_keysend(Prompts& prompts, QWidget* parent) : QDialog(parent), m_p
     layout->addLayout(codeRow);
     layout->addLayout(keyColumns, 1);
     layout->addLayout(bottomRow);
-    setFixedSize(488, 302);
+    // Wider where the captions need it.
+    setFixedSize(layout->minimumSize().expandedTo(clientSize));
 
     connect(backspace, &QPushButton::clicked, this, &Tf_keysend::BitBtn1Click);
     connect(clear, &QPushButton::clicked, this, &Tf_keysend::bClearClick);
