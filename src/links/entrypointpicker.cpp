@@ -94,8 +94,6 @@ void Teps_form::FormShow()
 
 void Teps_form::eps_filesClick(int row)
 {
-    if (m_nameMode)
-        return;
     const QString path = entryPointListFolder(m_state) + u'/' + m_files->line(row);
     // An entry must be chosen in the new list before Ok is offered again.
     if (loadEntries(path, u'=', true))
