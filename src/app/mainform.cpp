@@ -10,7 +10,11 @@
 #include "common/paths.h"
 #include "common/translate.h"
 #include "languagecommands.h"
+#include "links/entrypointpicker.h"
 #include "links/filechooser.h"
+#include "links/keysequencebuilder.h"
+#include "links/phonefolderpicker.h"
+#include "links/shortcutpicker.h"
 #include "menu/buffercommands.h"
 #include "menu/iconfieldcommands.h"
 #include "menu/itemeditor.h"
@@ -26,6 +30,7 @@
 #include "preview/scenebuilder.h"
 #include "settingscommands.h"
 #include "transfer/sendcommands.h"
+#include "transfer/sendform.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -274,6 +279,16 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
     m_send->setDialog(dialogs.sendDestination);
     m_iconField->setChooser(dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
+    m_linkTypes->setPicker(PickerKind::PhoneFolder, dialogs.phoneFolders);
+    m_linkTypes->setPicker(PickerKind::PhoneFile, dialogs.phoneFolders);
+    m_linkTypes->setPicker(PickerKind::EntryAddress, dialogs.entryPoints);
+    m_linkTypes->setPicker(PickerKind::EntryName, dialogs.entryPoints);
+    m_linkTypes->setPicker(PickerKind::Shortcut, dialogs.shortcuts);
+    m_linkTypes->setPicker(PickerKind::KeySequence, dialogs.keySequence);
+    // The send destination's "..." picks a folder, with Ok offered at once.
+    dialogs.sendDestination.setPhoneFolderPicker([&phoneFolders = dialogs.phoneFolders] {
+        return phoneFolders.pick(PickerKind::PhoneFolder, PickerOpening::ActionButton);
+    });
     connect(&dialogs.chooser, &TCIcons::menuListsRefreshRequested, m_menuFiles,
             &MenuFiles::RefreshMenuLists);
 }

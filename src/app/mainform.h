@@ -29,8 +29,12 @@ class QToolButton;
 class SendCommands;
 class SettingsCommands;
 class TCIcons;
+class TChFileFol;
 class TSForm;
 class TSiF;
+class Teps_form;
+class Tf_keysend;
+class Tf_shortcuts;
 
 // The main window: the folder bar, the page control with the menu editor, the configuration
 // editor and the About page, and at the right the preview options, the preview screen and the
@@ -53,7 +57,11 @@ public:
     {
         TSiF& saveName;
         TSForm& sendDestination;
+        Tf_shortcuts& shortcuts;
         TCIcons& chooser;
+        Teps_form& entryPoints;
+        Tf_keysend& keySequence;
+        TChFileFol& phoneFolders;
     };
     // Hands the dialogs to the rooms that use them.
     void attachDialogs(const Dialogs& dialogs);

@@ -5,6 +5,7 @@
 #include "common/linelist.h"
 #include "common/paths.h"
 #include "common/translate.h"
+#include "pickerlist.h"
 #include "picturefile.h"
 #include "platform/prompts.h"
 
@@ -44,7 +45,6 @@ constexpr int buttonHeight = 25;
 constexpr int buttonGap = 4;
 // Callers give the window's outer width, as the phone tools measure it.
 constexpr int frameWidth = 10;
-constexpr int rowHeight = 16;
 constexpr QSize imagePanelSize(132, 176);
 
 QLabel* blackBox(const QString& objectName, const QSize& size, QWidget* parent)
@@ -77,7 +77,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), pickerRowHeight};
     }
 
 protected:
@@ -85,7 +85,7 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->icon = glyph(index.data().toString());
-        option->decorationSize = QSize(rowHeight - 2, rowHeight - 2);
+        option->decorationSize = QSize(pickerRowHeight - 2, pickerRowHeight - 2);
         option->features |= QStyleOptionViewItem::HasDecoration;
     }
 
@@ -123,14 +123,8 @@ TCIcons::TCIcons(AppState& state, Prompts& prompts, QWidget* parent)
 {
     setObjectName(u"CIcons"_s);
 
-    m_files = new LineList(this);
-    m_files->setObjectName(u"IconsDir"_s);
-    m_files->setFont(fixedPitchFont(12));
-    m_files->setAccessibleName(Translate("Файлы"));
+    m_files = newPickerList(u"IconsDir"_s, Translate("Файлы"), this);
     m_files->setItemDelegate(new FileGlyphDelegate(QString(), m_files));
-    QPalette listPalette = m_files->palette();
-    listPalette.setColor(QPalette::Base, Qt::white);
-    m_files->setPalette(listPalette);
 
     buildIconPreview();
     buildImagePreview();

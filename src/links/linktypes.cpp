@@ -58,14 +58,14 @@ bool isAvailable(const LinkType& type, const AppState& state)
     case Availability::Never:
         return false;
     case Availability::EntryPointLists:
-        return fileMatches(state.programPath(u"\\Data\\eps\\*.eps"_s));
+        return !entryPointListNames(state).isEmpty();
     case Availability::ShortcutLists:
         return fileExists(newSgoldShortcutListPath(state)) ||
                fileExists(sgoldShortcutListPath(state));
     case Availability::MenuFiles:
         return fileMatches(state.menuFolderPath(u"\\mnu\\*.mnu"_s));
     case Availability::EntryPointsFile:
-        return fileExists(state.menuFolderPath(u"\\entrypoints.txt"_s));
+        return fileExists(entryPointsFilePath(state));
     }
     return false;
 }
@@ -86,6 +86,23 @@ ActionButtonState loadedItemActionButton(const QString& type)
 ActionButtonState idleActionButton()
 {
     return {Translate("Нет действия"), false};
+}
+
+QString entryPointListFolder(const AppState& state)
+{
+    return state.programPath(u"\\Data\\eps"_s);
+}
+
+QStringList entryPointListNames(const AppState& state)
+{
+    QStringList names = findFiles(entryPointListFolder(state), u"*.eps"_s);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QString entryPointsFilePath(const AppState& state)
+{
+    return state.menuFolderPath(u"\\entrypoints.txt"_s);
 }
 
 QString sgoldShortcutListPath(const AppState& state)

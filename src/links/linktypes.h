@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -74,6 +75,13 @@ ActionButtonState loadedItemActionButton(const QString& type);
 
 // The button when no type is being worked on.
 ActionButtonState idleActionButton();
+
+// The folder of the firmware entry-point lists (*.eps), in the program's Data folder, and the
+// names of the lists in it, in name order.
+QString entryPointListFolder(const AppState& state);
+QStringList entryPointListNames(const AppState& state);
+// The applet's own list of entry-point names, in the menu folder.
+QString entryPointsFilePath(const AppState& state);
 
 // The shortcut lists of the two phone platforms, in the program's Data folder.
 QString sgoldShortcutListPath(const AppState& state);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -229,6 +230,15 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     for (int made = 0; made <= WindowSet::windowCount; ++made)
         expected.append(made);
     QCOMPARE(progress, expected);
+
+    // The dialogs, made in their order after the main window, are its own.
+    QStringList dialogs;
+    for (const QDialog* dialog :
+         splash.windows()->mainForm().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        dialogs.append(dialog->objectName());
+    QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SForm"_s, u"f_shortcuts"_s, u"CIcons"_s,
+                                   u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));
+    QCOMPARE(dialogs.size() + 1, WindowSet::windowCount);
 }
 
 QTEST_MAIN(TestStartup)

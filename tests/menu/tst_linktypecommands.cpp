@@ -107,6 +107,8 @@ private Q_SLOTS:
     void clearedTypeOpensNothing();
     void pickerOpensFromEveryWayIn_data();
     void pickerOpensFromEveryWayIn();
+    void eachTypeOpensItsPicker_data();
+    void eachTypeOpensItsPicker();
     void parameterFieldOpensNothingWhileTheButtonIsOff();
     void loadedEntryChosenAgain_data();
     void loadedEntryChosenAgain();
@@ -370,6 +372,58 @@ void TestLinkTypeCommands::pickerOpensFromEveryWayIn()
     QCOMPARE(parameter->text(), u"0:\\ZBin\\smenu"_s);
     QVERIFY(parameter->hasFocus());
     QCOMPARE(parameter->selectedText(), parameter->text());
+}
+
+void TestLinkTypeCommands::eachTypeOpensItsPicker_data()
+{
+    QTest::addColumn<char>("typeKey");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("clicks"); // buttons, or a list and its row: "eps_files/0"
+    QTest::addColumn<QString>("parameter");
+    QTest::newRow("folder") << '1' << u"ChFileFol"_s << u"Выбор папки"_s
+                            << QStringList{u"DiskChoose/1"_s, u"bOk"_s} << u"1:\\"_s;
+    QTest::newRow("file") << '2' << u"ChFileFol"_s << u"Выбор файла"_s << QStringList{u"bOk"_s}
+                          << u"0:\\"_s;
+    QTest::newRow("call") << '3' << u"eps_form"_s << u"Энтрипоинты"_s
+                          << QStringList{u"eps_files/0"_s, u"eps_descr/0"_s, u"bOk"_s}
+                          << u"A0A1B2C3"_s;
+    QTest::newRow("key sequence") << '4' << u"f_keysend"_s << u"Ввод эмуляции клавиш"_s
+                                  << QStringList{u"BitBtn2"_s, u"BitBtn36"_s, u"BitBtn22"_s}
+                                  << u"L0"_s;
+    QTest::newRow("shortcut") << '5' << u"f_shortcuts"_s << u"Шорткаты"_s
+                              << QStringList{u"c_SGold"_s, u"sh_descr/0"_s, u"bOk"_s}
+                              << u"ScreenShot"_s;
+    QTest::newRow("entry") << '7' << u"eps_form"_s << u"Энтрипоинты"_s
+                           << QStringList{u"eps_descr/0"_s, u"bOk"_s} << u"Radio"_s;
+}
+
+// The pickers made at start-up serve their types and write what they give into the parameter.
+void TestLinkTypeCommands::eachTypeOpensItsPicker()
+{
+    QFETCH(char, typeKey);
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, parameter);
+    LinkFixture editor;
+    editor.pressInType(typeKey);
+    QString shown;
+    editor.prompts.runNextDialog([&](QDialog& picker) {
+        shown = picker.objectName() + u' ' + picker.windowTitle();
+        for (const QString& click : clicks) {
+            const QStringList parts = click.split(u'/');
+            if (parts.size() == 2)
+                clickRow(picker.findChild<LineList*>(parts[0]), parts[1].toInt());
+            else
+                QTest::mouseClick(picker.findChild<QAbstractButton*>(parts[0]), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(editor.actionButton(), Qt::LeftButton);
+
+    QCOMPARE(shown, dialog + u' ' + title);
+    QCOMPARE(editor.field("i_param")->text(), parameter);
+    QVERIFY(editor.field("i_param")->hasFocus());
 }
 
 void TestLinkTypeCommands::parameterFieldOpensNothingWhileTheButtonIsOff()

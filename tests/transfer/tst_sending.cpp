@@ -1,6 +1,7 @@
 #include "common/linelist.h"
 #include "common/textfile.h"
 #include "support/editorfixture.h"
+#include "support/listclicks.h"
 #include "transfer/sendform.h"
 
 #include <QAction>
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void setUpToolWithoutAMenuFile();
     void missingToolIsReported();
     void pickedPhoneFolderFillsTheDestination();
+    void browsingPicksAPhoneFolder();
 };
 
 void TestSending::sendsMenuCfgSavedFirst()
@@ -241,6 +243,41 @@ void TestSending::pickedPhoneFolderFillsTheDestination()
     picked.reset();
     QTest::mouseClick(browse, Qt::LeftButton);
     QCOMPARE(folder->text(), u"\\"_s);
+}
+
+// "..." opens the phone folder picker for folders, with Ok offered at once, and the folder it
+// gives is the one the file is sent to.
+void TestSending::browsingPicksAPhoneFolder()
+{
+    SendFixture editor;
+    editor.workspace.makeFolder(u"Data/fs/4/Music"_s);
+    editor.startOnChangedMenu();
+    editor.prompts.answerNext(true);
+    QString pickerTitle;
+    editor.prompts.runNextDialog([&](QDialog& dialog) {
+        auto* browse = dialog.findChild<QToolButton*>(u"SBrowse"_s);
+        QVERIFY(browse->isEnabled());
+        editor.prompts.runNextDialog([&](QDialog& picker) {
+            pickerTitle = picker.windowTitle();
+            QVERIFY(picker.findChild<QPushButton*>(u"bOk"_s)->isEnabled());
+            clickRow(picker.findChild<LineList*>(u"DiskChoose"_s), 3);
+            clickRow(picker.findChild<LineList*>(u"MMCList"_s), 0);
+            auto* tree = picker.findChild<QWidget*>(u"ChooseObj"_s);
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Down);
+            QTest::keyClick(tree, Qt::Key_Down);
+            QTest::keyClick(tree, Qt::Key_Return);
+        });
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(dialog.findChild<QComboBox*>(u"SDisk"_s)->currentText(), u"MMCard"_s);
+        QCOMPARE(dialog.findChild<QLineEdit*>(u"SendDir"_s)->text(), u"\\Music\\"_s);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+    });
+    editor.sendMenu();
+
+    QCOMPARE(pickerTitle, u"Выбор папки"_s);
+    QCOMPARE(recorded(editor.copyRecord).mid(1),
+             (QStringList{u"games.mnu"_s, u"\\MMCard\\Music\\games.mnu"_s}));
 }
 
 QTEST_MAIN(TestSending)

@@ -1,0 +1,131 @@
+#include "entrypointpicker.h"
+
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/translate.h"
+#include "linktypes.h"
+#include "pickerlist.h"
+#include "picklists.h"
+#include "platform/prompts.h"
+#include "platform/reportedfiles.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+Teps_form::Teps_form(AppState& state, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts)
+{
+    setObjectName(u"eps_form"_s);
+    setWindowTitle(Translate("Энтрипоинты"));
+
+    auto* filesCaption = new QLabel(Translate("Файл:"), this);
+    m_files = newPickerList(u"eps_files"_s, filesCaption->text(), this);
+    filesCaption->setBuddy(m_files);
+    auto* entriesCaption = new QLabel(Translate("Название:"), this);
+    m_entries = newPickerList(u"eps_descr"_s, entriesCaption->text(), this);
+    entriesCaption->setBuddy(m_entries);
+    m_otherHalves = new LineList(this);
+    m_otherHalves->setObjectName(u"eps_adr"_s);
+    m_otherHalves->hide();
+
+    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel->setObjectName(u"bCancel"_s);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(filesCaption, 0, 0);
+    layout->addWidget(entriesCaption, 0, 1);
+    layout->addWidget(m_files, 1, 0);
+    layout->addWidget(m_entries, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
+    setFixedSize(464, 284);
+
+    m_files->installEventFilter(this);
+    m_entries->installEventFilter(this);
+    connect(m_files, &LineList::userSelected, this, &Teps_form::eps_filesClick);
+    connect(m_entries, &LineList::userSelected, this, &Teps_form::eps_descrClick);
+    connect(m_entries, &LineList::doubleClicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<QString> Teps_form::pick(PickerKind kind, PickerOpening)
+{
+    m_nameMode = kind == PickerKind::EntryName;
+    if (m_prompts.exec(*this) != QDialog::Accepted)
+        return std::nullopt;
+    return m_chosen;
+}
+
+void Teps_form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+// The address lists are offered by file, and their entries stay until another file is chosen;
+// the names are read afresh at every opening.
+void Teps_form::FormShow()
+{
+    m_files->setEnabled(true);
+    if (!m_nameMode) {
+        m_files->setLines(entryPointListNames(m_state));
+        m_files->setFocus();
+        return;
+    }
+    m_files->setLines({u"entrypoints.txt"_s});
+    m_files->selectRow(0);
+    m_files->setEnabled(false);
+    loadEntries(entryPointsFilePath(m_state), u' ', false);
+    m_entries->setFocus();
+}
+
+void Teps_form::eps_filesClick(int row)
+{
+    const QString path = entryPointListFolder(m_state) + u'/' + m_files->line(row);
+    // An entry must be chosen in the new list before Ok is offered again.
+    if (loadEntries(path, u'=', true))
+        m_ok->setEnabled(false);
+}
+
+void Teps_form::eps_descrClick(int row)
+{
+    m_chosen = m_nameMode ? m_entries->line(row) : m_otherHalves->line(row);
+    m_ok->setEnabled(true);
+}
+
+bool Teps_form::loadEntries(const QString& path, QChar separator, bool shownIsHead)
+{
+    const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
+    if (!lines)
+        return false;
+    SplitLines split = splitLinesAt(*lines, separator);
+    m_entries->setLines(shownIsHead ? split.heads : split.tails);
+    m_otherHalves->setLines(shownIsHead ? split.tails : split.heads);
+    return true;
+}
+
+// Enter leads from the file list to the entries; in the entries it confirms, as a double click
+// does, even while Ok waits for an entry to be chosen.
+bool Teps_form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isEnterPress(event))
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_files)
+        m_entries->setFocus();
+    else
+        accept();
+    return true;
+}

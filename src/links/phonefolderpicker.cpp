@@ -1,0 +1,238 @@
+#include "phonefolderpicker.h"
+
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "localfoldermodel.h"
+#include "phonedrives.h"
+#include "phonepath.h"
+#include "pickerlist.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The memory card's first choice: its mirror folder, named as below ProgramDir.
+const QString memoryCardMirrorEntry = u"Data\\fs\\4"_s;
+
+QString prefixOf(const PhoneDrive& drive)
+{
+    return drive.digit + u":"_s;
+}
+
+// The phone's memory card, the one drive that may also be a removable drive of this computer.
+const PhoneDrive& memoryCard()
+{
+    return *phoneDriveOf(u"4"_s);
+}
+} // namespace
+
+TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister removableDrives,
+                       QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts),
+      m_removableDrives(std::move(removableDrives))
+{
+    setObjectName(u"ChFileFol"_s);
+
+    m_drives = newPickerList(u"DiskChoose"_s, Translate("Диск телефона"), this);
+    QStringList driveEntries;
+    for (const PhoneDrive& drive : phoneDrives())
+        driveEntries.append(Translate(drive.listEntry));
+    m_drives->setLines(driveEntries);
+    const int listHeight = int(driveEntries.size()) * pickerRowHeight + 2 * m_drives->frameWidth();
+    m_drives->setFixedSize(110, listHeight);
+
+    m_cards = newPickerList(u"MMCList"_s, Translate("Карта памяти"), this);
+    m_cards->setFixedHeight(listHeight);
+    QSizePolicy keepPlace = m_cards->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_cards->setSizePolicy(keepPlace);
+    m_cards->hide();
+
+    m_model = new LocalFolderModel(this);
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(u"ChooseObj"_s);
+    m_tree->setAccessibleName(Translate("Папки телефона"));
+    m_tree->setModel(m_model);
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(false);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keepPlace = m_tree->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_tree->setSizePolicy(keepPlace);
+
+    m_phonePath = new QLabel(this);
+    m_phonePath->setObjectName(u"PhonePath"_s);
+    m_phonePath->hide();
+
+    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok->setObjectName(u"bOk"_s);
+    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel->setObjectName(u"BitBtn28"_s);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(m_drives);
+    lists->addWidget(m_cards, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(m_tree, 1);
+    layout->addLayout(buttons);
+    setFixedSize(328, 383);
+    setTabOrder(m_drives, m_cards);
+    setTabOrder(m_cards, m_tree);
+    setTabOrder(m_tree, m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    for (QWidget* watched : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_cards),
+                             static_cast<QWidget*>(m_tree)})
+        watched->installEventFilter(this);
+    connect(m_drives, &LineList::userSelected, this, &TChFileFol::DiskChooseClick);
+    connect(m_cards, &LineList::userSelected, this, &TChFileFol::MMCListClick);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TChFileFol::ChooseObjChange);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The first use opens on the data drive.
+    const PhoneDrive& data = phoneDrives().front();
+    m_root = m_state.programPath(QString::fromLatin1(data.mirrorTail));
+    m_prefix = prefixOf(data);
+    showRoot();
+    m_phonePath->setText(m_prefix + u'\\');
+}
+
+std::optional<QString> TChFileFol::pick(PickerKind kind, PickerOpening opening)
+{
+    m_fileMode = kind == PickerKind::PhoneFile;
+    setWindowTitle(m_fileMode ? Translate("Выбор файла") : Translate("Выбор папки"));
+    if (opening == PickerOpening::ActionButton)
+        m_ok->setEnabled(true);
+    if (m_prompts.exec(*this) != QDialog::Accepted || phonePath().isEmpty())
+        return std::nullopt;
+    return phonePath();
+}
+
+QString TChFileFol::phonePath() const
+{
+    return m_phonePath->text();
+}
+
+void TChFileFol::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+// Each opening shows the drive of the last use at its root, read afresh.
+void TChFileFol::FormShow()
+{
+    m_drives->setFocus();
+    m_phonePath->clear();
+    if (!folderExists(m_root)) {
+        m_tree->hide();
+        return;
+    }
+    showRoot();
+    m_tree->show();
+    m_phonePath->setText(m_prefix + u'\\');
+    markCurrentDrive();
+}
+
+void TChFileFol::DiskChooseClick(int row)
+{
+    const PhoneDrive& drive = phoneDrives()[size_t(row)];
+    if (&drive != &memoryCard()) {
+        if (showDrive(m_state.programPath(QString::fromLatin1(drive.mirrorTail)), prefixOf(drive)))
+            m_cards->hide();
+        return;
+    }
+    // The memory card may be its mirror folder or a removable drive; the tree waits for the
+    // choice.
+    m_cards->setLines(QStringList{memoryCardMirrorEntry} + m_removableDrives());
+    m_cards->show();
+}
+
+void TChFileFol::MMCListClick(int row)
+{
+    showDrive(row == 0 ? memoryCardMirror() : m_cards->line(row), prefixOf(memoryCard()));
+}
+
+bool TChFileFol::showDrive(const QString& folder, const QString& prefix)
+{
+    if (!folderExists(folder)) {
+        m_tree->hide();
+        return false;
+    }
+    m_root = folder;
+    m_prefix = prefix;
+    showRoot();
+    m_tree->show();
+    m_phonePath->setText(m_prefix + u'\\');
+    return true;
+}
+
+void TChFileFol::showRoot()
+{
+    m_model->setRoot(m_root, m_prefix, m_fileMode);
+    m_tree->expand(m_model->rootIndex());
+}
+
+void TChFileFol::markCurrentDrive()
+{
+    const auto drives = phoneDrives();
+    for (size_t row = 0; row < drives.size(); ++row) {
+        if (prefixOf(drives[row]) == m_prefix)
+            m_drives->selectRow(int(row));
+    }
+    if (m_cards->isVisibleTo(this)) {
+        const int card = m_root == memoryCardMirror() ? 0 : int(m_cards->lines().indexOf(m_root));
+        if (card >= 0)
+            m_cards->selectRow(card);
+    }
+}
+
+QString TChFileFol::memoryCardMirror() const
+{
+    return m_state.programPath(QString::fromLatin1(memoryCard().mirrorTail));
+}
+
+// The phone path follows the chosen node. A file is to be picked in file mode, so Ok is offered
+// only for a node that is a file there.
+void TChFileFol::ChooseObjChange()
+{
+    const QString local = m_model->filePath(m_tree->currentIndex());
+    if (local.isEmpty())
+        return;
+    m_phonePath->setText(phonePathBelow(m_root, m_prefix, local));
+    const QFileInfo node(local);
+    m_ok->setEnabled(!m_fileMode || (node.exists() && !node.isDir()));
+}
+
+// Enter leads from the drive list to the memory card's list (when shown) and the tree, and in
+// the tree confirms what Ok would confirm.
+bool TChFileFol::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isEnterPress(event))
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_drives)
+        (m_cards->isVisible() ? static_cast<QWidget*>(m_cards) : m_tree)->setFocus();
+    else if (watched == m_cards)
+        m_tree->setFocus();
+    else if (m_ok->isEnabled())
+        accept();
+    return true;
+}

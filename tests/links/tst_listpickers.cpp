@@ -1,0 +1,408 @@
+#include "common/appstate.h"
+#include "common/linelist.h"
+#include "common/textfile.h"
+#include "links/entrypointpicker.h"
+#include "links/keysequencebuilder.h"
+#include "links/shortcutpicker.h"
+#include "support/listclicks.h"
+#include "support/scriptedprompts.h"
+#include "support/tempworkspace.h"
+#include "support/typing.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A picker in a temporary ProgramDir, opened with a script that works its controls.
+template <typename Picker> struct ListPickerFixture
+{
+    TempWorkspace workspace;
+    AppState state{workspace.root()};
+    ScriptedPrompts prompts;
+    Picker picker = makePicker();
+
+    Picker makePicker()
+    {
+        if constexpr (std::is_constructible_v<Picker, AppState&, Prompts&>)
+            return Picker(state, prompts);
+        else
+            return Picker(prompts);
+    }
+    std::optional<QString> pick(PickerKind kind, const std::function<void()>& script)
+    {
+        prompts.runNextDialog([&](QDialog& dialog) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            script();
+        });
+        return picker.pick(kind, PickerOpening::ActionButton);
+    }
+    template <typename T> T* find(const char* name) const
+    {
+        T* found = picker.template findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    LineList* list(const char* name) const { return find<LineList>(name); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+};
+
+using EntryFixture = ListPickerFixture<Teps_form>;
+using ShortcutFixture = ListPickerFixture<Tf_shortcuts>;
+using KeyFixture = ListPickerFixture<Tf_keysend>;
+
+} // namespace
+
+class TestListPickers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entryListsShowOneHalfAndGiveTheOther_data();
+    void entryListsShowOneHalfAndGiveTheOther();
+    void addressModeOkWaitsForAnEntryYetEnterConfirms();
+    void nameModeOffersOnlyEntrypointsTxt();
+    void addressModeAfterNameModeShowsTheNamesUntilAFileIsChosen();
+    void unreadableEntryListIsReportedAndTheListsStay();
+    void shortcutsShowDescriptionsAndGiveNames();
+    void shortcutPlatformsFollowTheirFiles();
+    void unreadableShortcutListIsReportedAndThePlatformStays();
+    void keyButtonsBuildTheCodeText_data();
+    void keyButtonsBuildTheCodeText();
+    void codeTextIsKeptBetweenUses();
+    void builderHasNoDefaultOrCancelKey();
+};
+
+void TestListPickers::entryListsShowOneHalfAndGiveTheOther_data()
+{
+    QTest::addColumn<PickerKind>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("given");
+    const PickerKind address = PickerKind::EntryAddress;
+    const PickerKind name = PickerKind::EntryName;
+    QTest::newRow("eps line") << address << u"Open radio=A0A1B2C3"_s << u"Open radio"_s
+                              << u"A0A1B2C3"_s;
+    QTest::newRow("eps, address with =") << address << u"X=1=2"_s << u"X"_s << u"1=2"_s;
+    QTest::newRow("eps, Cyrillic")
+        << address << u"Открыть радио=A0C0E210"_s << u"Открыть радио"_s << u"A0C0E210"_s;
+    QTest::newRow("name, one blank")
+        << name << u"A0A1B2C3 SomeFunction"_s << u"SomeFunction"_s << u"SomeFunction"_s;
+    QTest::newRow("name, several blanks")
+        << name << u"A0 Open The Radio"_s << u"Open The Radio"_s << u"Open The Radio"_s;
+    QTest::newRow("name, no blank") << name << u"A0A1B2C3"_s << QString() << QString();
+}
+
+void TestListPickers::entryListsShowOneHalfAndGiveTheOther()
+{
+    QFETCH(PickerKind, kind);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QFETCH(QString, given);
+    EntryFixture f;
+    const QByteArray lines = joinTextLines({u"First=1"_s, line});
+    f.workspace.writeFile(u"Data/eps/phone.eps"_s, lines);
+    f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, lines);
+    QString title;
+    QString shownLine;
+    const auto picked = f.pick(kind, [&] {
+        title = f.picker.windowTitle();
+        if (kind == PickerKind::EntryAddress)
+            clickRow(f.list("eps_files"), 0);
+        shownLine = f.list("eps_descr")->line(1);
+        doubleClickRow(f.list("eps_descr"), 1);
+    });
+    QCOMPARE(title, u"Энтрипоинты"_s);
+    QCOMPARE(shownLine, shown);
+    QCOMPARE(picked, std::optional(given));
+}
+
+void TestListPickers::addressModeOkWaitsForAnEntryYetEnterConfirms()
+{
+    EntryFixture f;
+    f.workspace.writeFile(u"Data/eps/b.eps"_s, "Radio=A0\r\nCamera=B0\r\n");
+    f.workspace.writeFile(u"Data/eps/a.eps"_s, "Light=C0\r\n");
+    f.workspace.writeFile(u"Data/eps/notes.txt"_s, "x");
+    const auto first = f.pick(PickerKind::EntryAddress, [&] {
+        QCOMPARE(f.list("eps_files")->lines(), (QStringList{u"a.eps"_s, u"b.eps"_s}));
+        QVERIFY(f.list("eps_files")->hasFocus());
+        clickRow(f.list("eps_files"), 1);
+        QVERIFY(!f.button("bOk")->isEnabled());
+        clickRow(f.list("eps_descr"), 1);
+        QVERIFY(f.button("bOk")->isEnabled());
+        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(first, std::optional(u"B0"_s));
+
+    // Next time, choosing a file withdraws Ok, yet Enter in the entries confirms the value
+    // chosen before.
+    bool okEnabled = true;
+    const auto second = f.pick(PickerKind::EntryAddress, [&] {
+        QCOMPARE(f.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
+        QTest::keyClick(f.list("eps_files"), Qt::Key_Down);
+        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Light"_s});
+        okEnabled = f.button("bOk")->isEnabled();
+        QTest::keyClick(f.list("eps_files"), Qt::Key_Return);
+        QVERIFY(f.list("eps_descr")->hasFocus());
+        QVERIFY(f.picker.isVisible());
+        QTest::keyClick(f.list("eps_descr"), Qt::Key_Return);
+    });
+    QVERIFY(!okEnabled);
+    QCOMPARE(second, std::optional(u"B0"_s));
+}
+
+void TestListPickers::nameModeOffersOnlyEntrypointsTxt()
+{
+    EntryFixture f;
+    f.workspace.writeFile(u"Data/eps/phone.eps"_s, "Radio=A0\r\n");
+    f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "A0 Radio\r\nB0 Camera\r\n");
+    const auto picked = f.pick(PickerKind::EntryName, [&] {
+        LineList* files = f.list("eps_files");
+        QCOMPARE(files->lines(), QStringList{u"entrypoints.txt"_s});
+        QCOMPARE(files->selectedRow(), 0);
+        QVERIFY(!files->isEnabled());
+        QVERIFY(f.list("eps_descr")->hasFocus());
+        QCOMPARE(f.list("eps_adr")->lines(), (QStringList{u"A0"_s, u"B0"_s}));
+        QTest::keyClick(f.list("eps_descr"), Qt::Key_Down);
+        QTest::keyClick(f.list("eps_descr"), Qt::Key_Down);
+        QTest::keyClick(f.list("eps_descr"), Qt::Key_Enter);
+    });
+    QCOMPARE(picked, std::optional(u"Camera"_s));
+}
+
+void TestListPickers::addressModeAfterNameModeShowsTheNamesUntilAFileIsChosen()
+{
+    EntryFixture f;
+    f.workspace.writeFile(u"Data/eps/phone.eps"_s, "Radio=A0\r\n");
+    f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "B0 Camera\r\n");
+    f.pick(PickerKind::EntryName, [] {});
+    QStringList entries;
+    bool filesEnabled = false;
+    f.pick(PickerKind::EntryAddress, [&] {
+        entries = f.list("eps_descr")->lines();
+        filesEnabled = f.list("eps_files")->isEnabled();
+        QCOMPARE(f.list("eps_files")->lines(), QStringList{u"phone.eps"_s});
+        clickRow(f.list("eps_files"), 0);
+        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Radio"_s});
+    });
+    QCOMPARE(entries, QStringList{u"Camera"_s});
+    QVERIFY(filesEnabled);
+}
+
+void TestListPickers::unreadableEntryListIsReportedAndTheListsStay()
+{
+    EntryFixture f;
+    f.workspace.writeFile(u"Data/eps/a.eps"_s, "Radio=A0\r\n");
+    f.workspace.writeFile(u"Data/eps/b.eps"_s, "Camera=B0\r\n");
+    f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "C0 Light\r\n");
+    f.pick(PickerKind::EntryAddress, [&] {
+        clickRow(f.list("eps_files"), 0);
+        clickRow(f.list("eps_descr"), 0);
+        // Removed after it was listed.
+        QFile::remove(f.workspace.path(u"Data/eps/b.eps"_s));
+        clickRow(f.list("eps_files"), 1);
+        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Radio"_s});
+        QCOMPARE(f.list("eps_adr")->lines(), QStringList{u"A0"_s});
+        QVERIFY(f.button("bOk")->isEnabled());
+    });
+    const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].text.contains(f.workspace.path(u"Data/eps/b.eps"_s)),
+             qPrintable(errors[0].text));
+
+    QFile::remove(f.workspace.path(u"Data/sMenu/entrypoints.txt"_s));
+    QStringList entries;
+    f.pick(PickerKind::EntryName, [&] { entries = f.list("eps_descr")->lines(); });
+    QCOMPARE(entries, QStringList{u"Radio"_s});
+    QCOMPARE(f.prompts.count(ScriptedPrompts::Kind::Error), 2);
+    QVERIFY(f.prompts.shown().last().text.contains(u"entrypoints.txt"_s));
+}
+
+void TestListPickers::shortcutsShowDescriptionsAndGiveNames()
+{
+    ShortcutFixture f;
+    f.workspace.writeFile(u"Data/shortcuts_sg.shc"_s,
+                          "ScreenShot=Take a picture of the screen\r\nPLAIN\r\n");
+    f.workspace.writeFile(u"Data/shortcuts_nsg.shc"_s, joinTextLines({u"ALARM=Будильник"_s}));
+    f.picker.linkTypeChosen(PickerKind::Shortcut);
+
+    // Nothing is loaded nor chosen at the very first opening.
+    QString title;
+    const auto first = f.pick(PickerKind::Shortcut, [&] {
+        title = f.picker.windowTitle();
+        QVERIFY(!f.find<QRadioButton>("c_SGold")->isChecked());
+        QVERIFY(!f.find<QRadioButton>("c_NewSGold")->isChecked());
+        QVERIFY(f.list("sh_descr")->isEmpty());
+        QCOMPARE(f.find<QLabel>("Label1")->text(), QString());
+        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(title, u"Шорткаты"_s);
+    QCOMPARE(first, std::optional(QString()));
+
+    const auto chosen = f.pick(PickerKind::Shortcut, [&] {
+        QTest::mouseClick(f.find<QRadioButton>("c_SGold"), Qt::LeftButton);
+        QCOMPARE(f.list("sh_descr")->lines(),
+                 (QStringList{u"Take a picture of the screen"_s, QString()}));
+        QVERIFY(f.list("sh_descr")->hasFocus());
+        clickRow(f.list("sh_descr"), 0);
+        QCOMPARE(f.find<QLabel>("Label1")->text(), u"Шорткат: ScreenShot"_s);
+        // Another platform's list keeps the name chosen.
+        QTest::mouseClick(f.find<QRadioButton>("c_NewSGold"), Qt::LeftButton);
+        QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Будильник"_s});
+        QCOMPARE(f.find<QLabel>("Label1")->text(), u"Шорткат: ScreenShot"_s);
+        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(chosen, std::optional(u"ScreenShot"_s));
+
+    // The platform, the list and the name stay; a double click confirms.
+    const auto again = f.pick(PickerKind::Shortcut, [&] {
+        QVERIFY(f.find<QRadioButton>("c_NewSGold")->isChecked());
+        QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Будильник"_s});
+        doubleClickRow(f.list("sh_descr"), 0);
+    });
+    QCOMPARE(again, std::optional(u"ALARM"_s));
+    QCOMPARE(f.list("sh_shortcuts")->lines(), QStringList{u"ALARM"_s});
+}
+
+void TestListPickers::shortcutPlatformsFollowTheirFiles()
+{
+    ShortcutFixture f;
+    f.workspace.writeFile(u"Data/shortcuts_nsg.shc"_s, "ALARM=Alarm\r\n");
+    f.picker.linkTypeChosen(PickerKind::Shortcut);
+    auto* sgold = f.find<QRadioButton>("c_SGold");
+    auto* newSgold = f.find<QRadioButton>("c_NewSGold");
+    f.pick(PickerKind::Shortcut, [&] {
+        QVERIFY(!sgold->isEnabled());
+        QVERIFY(newSgold->isEnabled());
+        QTest::mouseClick(sgold, Qt::LeftButton);
+        QTest::keyClick(newSgold, Qt::Key_Up);
+    });
+    QVERIFY(!sgold->isChecked());
+    QVERIFY(f.list("sh_descr")->isEmpty());
+
+    // Looked at again each time the type is chosen; a screen reader's toggle loads the list.
+    f.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\n");
+    QVERIFY(!sgold->isEnabled());
+    f.picker.linkTypeChosen(PickerKind::Shortcut);
+    QVERIFY(sgold->isEnabled());
+    sgold->toggle();
+    QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Shot"_s});
+}
+
+void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
+{
+    ShortcutFixture f;
+    f.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\n");
+    f.workspace.writeFile(u"Data/shortcuts_nsg.shc"_s, "ALARM=Alarm\r\n");
+    f.picker.linkTypeChosen(PickerKind::Shortcut);
+    auto* sgold = f.find<QRadioButton>("c_SGold");
+    auto* newSgold = f.find<QRadioButton>("c_NewSGold");
+
+    // Before any list is shown, the platform whose list is gone stays unchecked.
+    QFile::rename(f.workspace.path(u"Data/shortcuts_sg.shc"_s),
+                  f.workspace.path(u"Data/gone.shc"_s));
+    sgold->click();
+    QVERIFY(!sgold->isChecked());
+    QCOMPARE(f.prompts.count(ScriptedPrompts::Kind::Error), 1);
+
+    newSgold->click();
+    clickRow(f.list("sh_descr"), 0);
+    QFile::rename(f.workspace.path(u"Data/gone.shc"_s),
+                  f.workspace.path(u"Data/shortcuts_sg.shc"_s));
+    QFile::remove(f.workspace.path(u"Data/shortcuts_nsg.shc"_s));
+    sgold->click();
+    newSgold->click();
+    // The failed list leaves the shown one, its platform checked.
+    const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY(errors[1].text.contains(f.workspace.path(u"Data/shortcuts_nsg.shc"_s)));
+    QVERIFY(sgold->isChecked());
+    QVERIFY(!newSgold->isChecked());
+    QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Shot"_s});
+    QCOMPARE(f.picker.chosenName(), u"ALARM"_s);
+}
+
+void TestListPickers::keyButtonsBuildTheCodeText_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("soft key, 1, short pause, confirm")
+        << QStringList{u"BitBtn2"_s, u"BitBtn12"_s, u"BitBtn19"_s, u"BitBtn10"_s} << u"L1 +"_s;
+    QTest::newRow("every key") << QStringList{u"BitBtn2"_s,  u"BitBtn14"_s, u"BitBtn3"_s,
+                                              u"BitBtn15"_s, u"BitBtn9"_s,  u"BitBtn11"_s,
+                                              u"BitBtn4"_s,  u"BitBtn16"_s, u"BitBtn10"_s,
+                                              u"BitBtn17"_s, u"BitBtn6"_s,  u"BitBtn7"_s,
+                                              u"BitBtn8"_s,  u"BitBtn18"_s, u"BitBtn19"_s,
+                                              u"BitBtn12"_s, u"BitBtn23"_s, u"BitBtn13"_s,
+                                              u"BitBtn24"_s, u"BitBtn30"_s, u"BitBtn29"_s,
+                                              u"BitBtn31"_s, u"BitBtn33"_s, u"BitBtn32"_s,
+                                              u"BitBtn34"_s, u"BitBtn36"_s, u"BitBtn35"_s}
+                               << u"LR@!^V<>+J%~WP 123456789*0#"_s;
+    QTest::newRow("<- on an empty text") << QStringList{u"BitBtn1"_s} << QString();
+    QTest::newRow("<- removes the last")
+        << QStringList{u"BitBtn9"_s, u"BitBtn11"_s, u"BitBtn1"_s} << u"^"_s;
+    QTest::newRow("Очистить") << QStringList{u"BitBtn9"_s, u"bClear"_s, u"BitBtn8"_s} << u"W"_s;
+}
+
+void TestListPickers::keyButtonsBuildTheCodeText()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, code);
+    KeyFixture f;
+    const auto picked = f.pick(PickerKind::KeySequence, [&] {
+        for (const QString& name : buttons)
+            QTest::mouseClick(f.button(qPrintable(name)), Qt::LeftButton);
+        QTest::mouseClick(f.button("BitBtn22"), Qt::LeftButton);
+    });
+    QCOMPARE(picked, std::optional(code));
+}
+
+void TestListPickers::codeTextIsKeptBetweenUses()
+{
+    KeyFixture f;
+    const auto typed = f.pick(PickerKind::KeySequence, [&] {
+        QCOMPARE(f.picker.windowTitle(), u"Ввод эмуляции клавиш"_s);
+        typeText(f.find<QLineEdit>("Keys"), u"Ab|Ж 9"_s);
+        QTest::mouseClick(f.button("BitBtn28"), Qt::LeftButton);
+    });
+    QCOMPARE(typed, std::nullopt);
+    const auto next = f.pick(PickerKind::KeySequence, [&] {
+        QCOMPARE(f.find<QLineEdit>("Keys")->text(), u"Ab|Ж 9"_s);
+        QTest::mouseClick(f.button("BitBtn22"), Qt::LeftButton);
+    });
+    QCOMPARE(next, std::optional(u"Ab|Ж 9"_s));
+
+    // The blank cells are buttons that do nothing.
+    for (const char* blank :
+         {"BitBtn5", "BitBtn20", "BitBtn21", "BitBtn25", "BitBtn26", "BitBtn27"}) {
+        QVERIFY(!f.button(blank)->isEnabled());
+        QCOMPARE(f.button(blank)->text(), QString());
+    }
+}
+
+void TestListPickers::builderHasNoDefaultOrCancelKey()
+{
+    KeyFixture f;
+    bool open = false;
+    f.pick(PickerKind::KeySequence, [&] {
+        QLineEdit* keys = f.find<QLineEdit>("Keys");
+        keys->setFocus();
+        QTest::keyClick(keys, Qt::Key_Return);
+        QTest::keyClick(keys, Qt::Key_Escape);
+        open = f.picker.isVisible();
+    });
+    QVERIFY(open);
+    for (const char* button : {"BitBtn22", "BitBtn28"})
+        QVERIFY(!f.button(button)->isDefault());
+}
+
+QTEST_MAIN(TestListPickers)
+#include "tst_listpickers.moc"
