@@ -1089,5 +1089,113 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <source>Обзор</source>
         <translation>Browse</translation>
     </message>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Левая софт-клавиша</source>
+        <translation>Left soft key</translation>
+    </message>
+    <message>
+        <source>Вызов (зеленая кнопка)</source>
+        <translation>Call (green key)</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Случайная цифр. клавиша</source>
+        <translation>Random digit key</translation>
+    </message>
+    <message>
+        <source>Длинное нажатие</source>
+        <translation>Long press</translation>
+    </message>
+    <message>
+        <source>Ждать события</source>
+        <translation>Wait for an event</translation>
+    </message>
+    <message>
+        <source>Правая софт-клавиша</source>
+        <translation>Right soft key</translation>
+    </message>
+    <message>
+        <source>Отбой</source>
+        <translation>End call</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Кнопка Интернет</source>
+        <translation>Internet key</translation>
+    </message>
+    <message>
+        <source>Пауза 1 секунда</source>
+        <translation>Pause 1 second</translation>
+    </message>
+    <message>
+        <source>Пауза 0,2 сек</source>
+        <translation>Pause 0.2 s</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Подтверждение (ENTER)</source>
+        <translation>Confirm (ENTER)</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Нет клавиши</source>
+        <translation>No key</translation>
+    </message>
+    <message>
+        <source>Ввод эмуляции клавиш</source>
+        <translation>Key sequence</translation>
+    </message>
+    <message>
+        <source>Коды клавиш</source>
+        <translation>Key codes</translation>
+    </message>
+    <message>
+        <source>Диск телефона</source>
+        <translation>Phone drive</translation>
+    </message>
+    <message>
+        <source>Карта памяти</source>
+        <translation>Memory card</translation>
+    </message>
+    <message>
+        <source>Папки телефона</source>
+        <translation>Phone folders</translation>
+    </message>
+    <message>
+        <source>Выбор файла</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Выбор папки</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Тип платформы:</source>
+        <translation>Platform:</translation>
+    </message>
+    <message>
+        <source>Шорткат: </source>
+        <translation>Shortcut: </translation>
+    </message>
 </context>
 </TS>
