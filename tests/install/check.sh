@@ -67,6 +67,10 @@ files)
     QT_QPA_PLATFORM=offscreen "$prefix/bin/tavu-render" \
         "$prefix/share/tavu/sample/Data/sMenu" "$work/preview.png" ||
         fail "the installed tavu-render cannot draw the installed sample"
+    # The installed check finds nothing wrong in the installed sample.
+    "$prefix/bin/tavu-check" --program-dir "$prefix/share/tavu/sample" \
+        "$prefix/share/tavu/sample/Data/sMenu" ||
+        fail "the installed tavu-check finds errors in the installed sample"
     ;;
 desktop-file)
     need desktop-file-validate
