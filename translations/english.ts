@@ -1197,5 +1197,17 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <source>Шорткат: </source>
         <translation>Shortcut: </translation>
     </message>
+    <message>
+        <source>Переместить</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Отменить изменение (Ctrl+Z)</source>
+        <translation>Undo the change (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Вернуть изменение (Ctrl+Shift+Z)</source>
+        <translation>Redo the change (Ctrl+Shift+Z)</translation>
+    </message>
 </context>
 </TS>

@@ -2,12 +2,15 @@
 
 #include "cfg/keycatalogue.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/linelist.h"
+#include "common/toolbutton.h"
 #include "common/translate.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -57,9 +60,17 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
         commandsLayout->addWidget(button);
     commandsLayout->addStretch();
 
+    m_undo = pictureButton(this, "UndoCfg", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
+    m_redo =
+        pictureButton(this, "RedoCfg", "Вернуть изменение (Ctrl+Shift+Z)", QStyle::SP_ArrowForward);
+    m_history = new DocumentHistory(*m_cfg, this);
+    m_history->attachControls(*m_undo, *m_redo);
+
     auto* header = new QHBoxLayout;
     header->addWidget(m_fileName, 1);
     header->addWidget(m_changedMark);
+    header->addWidget(m_undo);
+    header->addWidget(m_redo);
 
     auto* layout = new QGridLayout(this);
     layout->addLayout(header, 0, 0, 1, 2);

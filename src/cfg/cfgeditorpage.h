@@ -3,9 +3,11 @@
 #include <QWidget>
 
 class AppState;
+class DocumentHistory;
 class LineList;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 // The configuration editor page CFGEditor: the lines of menu.cfg in the list CFG, the file name
 // and changed labels, the description of the selected line and the file command buttons of the
@@ -28,6 +30,8 @@ public:
     QPushButton* saveInWorkspaceButton() const { return m_saveInWorkspace; }
     QPushButton* saveAsButton() const { return m_saveAs; }
     QPushButton* sendButton() const { return m_send; }
+    // The undo history of the lines; every applied change of a value records in it.
+    DocumentHistory& history() const { return *m_history; }
 
 private:
     QPushButton* commandButton(const char* objectName, const char* caption);
@@ -37,6 +41,9 @@ private:
     QLabel* m_fileName;
     QLabel* m_changedMark;
     QLabel* m_description;
+    QToolButton* m_undo;
+    QToolButton* m_redo;
+    DocumentHistory* m_history;
     QWidget* m_commands;
     QPushButton* m_open;
     QPushButton* m_reload;

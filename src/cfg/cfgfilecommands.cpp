@@ -2,6 +2,7 @@
 
 #include "cfgeditorpage.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/linelist.h"
 #include "common/paths.h"
 #include "common/translate.h"
@@ -53,6 +54,8 @@ CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPag
     connect(page.saveInWorkspaceButton(), &QPushButton::clicked, this,
             &CfgFileCommands::cfg_SaveInCFGClick);
     connect(page.saveAsButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveAsClick);
+    // Undoing back to the saved lines clears the changed mark; undoing past them sets it.
+    connect(&page.history(), &DocumentHistory::changedSinceSaved, &state, &AppState::setCfgChanged);
 }
 
 bool CfgFileCommands::LoadWorkspaceCfg()
@@ -64,6 +67,7 @@ bool CfgFileCommands::LoadWorkspaceCfg()
         m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
     } else {
         m_page.cfgList()->setLines(m_page.defaultLines()->lines());
+        m_page.history().clear();
         m_page.fileNameLabel()->setText(Translate("Не найден ") + QDir::toNativeSeparators(path));
     }
     m_page.cfgList()->setEnabled(true);
@@ -139,9 +143,11 @@ void CfgFileCommands::cfg_SaveAsClick()
 bool CfgFileCommands::readLinesFrom(const QString& path)
 {
     const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
-    if (lines)
-        m_page.cfgList()->setLines(*lines);
-    return lines.has_value();
+    if (!lines)
+        return false;
+    m_page.cfgList()->setLines(*lines);
+    m_page.history().clear();
+    return true;
 }
 
 void CfgFileCommands::bindToFile(const QString& path)
@@ -154,6 +160,7 @@ bool CfgFileCommands::writeLinesTo(const QString& path)
 {
     if (!writeLinesOrReport(path, m_page.cfgList()->lines(), m_prompts))
         return false;
+    m_page.history().markSaved();
     m_state.setCfgChanged(false);
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include "buffergroup.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/linedroptarget.h"
 #include "common/linelist.h"
 #include "common/paths.h"
+#include "common/translate.h"
 #include "itemlist.h"
 #include "menueditorpage.h"
 #include "platform/reportedfiles.h"
@@ -95,15 +97,18 @@ void BufferCommands::FromBufferClick()
     const int row = buffer->selectedRow();
     if (row < 0)
         return;
-    m_page.itemList()->appendLine(buffer->line(row));
+    m_page.history().record(Translate("Из буфера"),
+                            [&] { m_page.itemList()->appendLine(buffer->line(row)); });
     m_state.setMenuChanged(true);
 }
 
 void BufferCommands::AllFromBufferClick()
 {
     ItemList* items = m_page.itemList();
-    for (const QString& line : m_page.bufferGroup()->buffer()->lines())
-        items->appendLine(line);
+    m_page.history().record(Translate("Всё из буфера"), [&] {
+        for (const QString& line : m_page.bufferGroup()->buffer()->lines())
+            items->appendLine(line);
+    });
     m_state.setMenuChanged(true);
 }
 

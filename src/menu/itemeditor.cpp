@@ -2,6 +2,7 @@
 
 #include "buffercommands.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "iconfieldcommands.h"
@@ -115,7 +116,8 @@ bool ItemEditor::addItem()
     const MenuItem item = fields->item();
     if (refusedAsSubmenu(item))
         return false;
-    m_page.itemList()->appendLine(JoinMenuLine(item));
+    const QString line = JoinMenuLine(item);
+    m_page.history().record(Translate("Добавить"), [&] { m_page.itemList()->appendLine(line); });
     fields->clearKeptFields();
     leaveChanging();
     fields->nameField()->setFocus();
@@ -156,7 +158,9 @@ void ItemEditor::bEditClick()
     if (!m_loadedItem.isValid())
         return;
     FieldPanel* fields = m_page.fieldPanel();
-    m_page.itemList()->replaceLine(m_loadedItem.row(), JoinMenuLine(fields->item()));
+    const QString line = JoinMenuLine(fields->item());
+    m_page.history().record(Translate("Изменить"),
+                            [&] { m_page.itemList()->replaceLine(m_loadedItem.row(), line); });
     fields->clearKeptFields();
     leaveChanging();
     finishEdit();

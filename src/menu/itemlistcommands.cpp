@@ -2,7 +2,9 @@
 
 #include "buffercommands.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/linedroptarget.h"
+#include "common/translate.h"
 #include "fieldpanel.h"
 #include "itemeditor.h"
 #include "itemlist.h"
@@ -21,6 +23,7 @@ ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEd
       m_actions(actions)
 {
     setObjectName(u"ItemListCommands"_s);
+    connect(&page.history(), &DocumentHistory::stepApplied, this, &ItemListCommands::followHistory);
     ItemList* items = page.itemList();
     connect(items, &ItemList::userSelected, this, &ItemListCommands::ContentsFileClick);
     connect(items, &ItemList::enterPressed, this, &ItemListCommands::ContentsFileKeyPress);
@@ -40,6 +43,20 @@ ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEd
     (new LineDropTarget(
          source, [&editor] { editor.ContentsFileDblClick(); }, this))
         ->install(page.fieldPanel(), true);
+}
+
+// An undo or a redo puts back the line that was chosen; the buttons follow it.
+void ItemListCommands::followHistory()
+{
+    const int row = m_page.itemList()->selectedRow();
+    if (row >= 0) {
+        ContentsFileClick(row);
+        return;
+    }
+    for (QToolButton* button : {m_page.moveUpButton(), m_page.moveDownButton()})
+        button->setEnabled(false);
+    m_actions.moveUp.setEnabled(false);
+    m_actions.moveDown.setEnabled(false);
 }
 
 void ItemListCommands::chooseLine(int row)
@@ -78,8 +95,10 @@ void ItemListCommands::moveSelected(int step)
     const int target = row + step;
     if (row < 0 || target < 0 || target >= items->count())
         return;
-    items->moveLine(row, target);
-    items->selectRow(target);
+    m_page.history().record(Translate("Переместить"), [&] {
+        items->moveLine(row, target);
+        items->selectRow(target);
+    });
     applyEnablingRule(target);
     m_state.setMenuChanged(true);
 }
@@ -112,7 +131,12 @@ void ItemListCommands::DelActExecute()
     const int row = items->selectedRow();
     if (!m_page.isVisible() || row < 0)
         return;
-    items->removeLine(row);
+    m_page.history().record(Translate("Удалить"), [&] {
+        items->removeLine(row);
+        // The line that took the deleted one's place, or the new last line.
+        if (!items->isEmpty())
+            items->selectRow(std::min(row, items->count() - 1));
+    });
     m_state.setMenuChanged(true);
     if (items->isEmpty()) {
         for (QToolButton* button :
@@ -122,10 +146,7 @@ void ItemListCommands::DelActExecute()
         m_actions.moveDown.setEnabled(false);
         return;
     }
-    // The line that took the deleted one's place, or the new last line.
-    const int next = std::min(row, items->count() - 1);
-    items->selectRow(next);
-    applyEnablingRule(next);
+    applyEnablingRule(items->selectedRow());
 }
 
 void ItemListCommands::ContentsFileKeyPress()
@@ -138,7 +159,7 @@ void ItemListCommands::ContentsFileDragDrop(const DraggedLine& line, const QPoin
 {
     ItemList* items = m_page.itemList();
     if (line.source == QLatin1String(ItemList::bufferName)) {
-        items->appendLine(line.text);
+        m_page.history().record(Translate("Из буфера"), [&] { items->appendLine(line.text); });
         m_state.setMenuChanged(true);
         return;
     }
@@ -151,8 +172,10 @@ void ItemListCommands::ContentsFileDragDrop(const DraggedLine& line, const QPoin
         return;
     // The line goes where the point lies once it has been taken out of the list.
     const int target = std::min(under, items->count() - 1);
-    items->moveLine(dragged, target);
-    items->selectRow(target);
+    m_page.history().record(Translate("Переместить"), [&] {
+        items->moveLine(dragged, target);
+        items->selectRow(target);
+    });
     applyEnablingRule(target);
     m_state.setMenuChanged(true);
 }

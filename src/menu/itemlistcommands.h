@@ -42,6 +42,7 @@ public:
     void ContentsFileDragDrop(const DraggedLine& line, const QPoint& viewportPoint);
 
 private:
+    void followHistory();
     void moveSelected(int step);
     void applyEnablingRule(int row);
 

@@ -2,6 +2,8 @@
 
 #include "buffergroup.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
+#include "common/toolbutton.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "itemlist.h"
@@ -35,12 +37,12 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_helpLine->setPalette(helpPalette);
     m_helpLine->setGeometry(listLeft, 1, listWidthAlone, 16);
 
-    m_new = toolButton("bClear", "Новый", QStyle::SP_FileIcon);
-    m_open = toolButton("bOpen", "Открыть", QStyle::SP_DialogOpenButton);
-    m_save = toolButton("bSave", "Сохранить", QStyle::SP_DialogSaveButton);
-    m_deleteLine = toolButton("Del", "Удалить", QStyle::SP_DialogDiscardButton);
-    m_moveUp = toolButton("mUp", "Переместить вверх", QStyle::SP_ArrowUp);
-    m_moveDown = toolButton("mDown", "Переместить вниз", QStyle::SP_ArrowDown);
+    m_new = pictureButton(this, "bClear", "Новый", QStyle::SP_FileIcon);
+    m_open = pictureButton(this, "bOpen", "Открыть", QStyle::SP_DialogOpenButton);
+    m_save = pictureButton(this, "bSave", "Сохранить", QStyle::SP_DialogSaveButton);
+    m_deleteLine = pictureButton(this, "Del", "Удалить", QStyle::SP_DialogDiscardButton);
+    m_moveUp = pictureButton(this, "mUp", "Переместить вверх", QStyle::SP_ArrowUp);
+    m_moveDown = pictureButton(this, "mDown", "Переместить вниз", QStyle::SP_ArrowDown);
     m_deleteLine->setEnabled(false);
     m_moveUp->setEnabled(false);
     m_moveDown->setEnabled(false);
@@ -52,7 +54,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_quickOpen->setMaxVisibleItems(38);
     m_quickOpen->setFixedSize(170, 24);
 
-    m_deleteFile = toolButton("DelCurrFile", "Удалить текущий файл", QStyle::SP_TrashIcon);
+    m_deleteFile = pictureButton(this, "DelCurrFile", "Удалить текущий файл", QStyle::SP_TrashIcon);
     m_deleteFile->setEnabled(false);
 
     m_changedMark = new QLabel(Translate("  Изменен "), this);
@@ -69,8 +71,8 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_changedMark->setEnabled(state.menuChanged());
     connect(&state, &AppState::menuChangedChanged, m_changedMark, &QLabel::setEnabled);
 
-    m_showBuffer =
-        toolButton("ShowBuffer", "Показать/скрыть буфер", QStyle::SP_FileDialogDetailedView);
+    m_showBuffer = pictureButton(this, "ShowBuffer", "Показать/скрыть буфер",
+                                 QStyle::SP_FileDialogDetailedView);
 
     int left = listLeft;
     constexpr int toolbarTop = 18;
@@ -81,10 +83,17 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
         left += (tool == m_changedMark ? m_changedMark->sizeHint().width() : tool->width()) + 2;
     }
     m_showBuffer->move(listLeft + listWidthAlone - m_showBuffer->width(), toolbarTop);
+    m_undo = pictureButton(this, "UndoMenu", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
+    m_redo = pictureButton(this, "RedoMenu", "Вернуть изменение (Ctrl+Shift+Z)",
+                           QStyle::SP_ArrowForward);
+    m_redo->move(m_showBuffer->x() - 8 - m_redo->width(), toolbarTop);
+    m_undo->move(m_redo->x() - 2 - m_undo->width(), toolbarTop);
 
     m_items = new ItemList(this);
     m_items->setAccessibleName(Translate("Пункты меню"));
     m_items->setGeometry(listLeft, listTop, listWidthAlone, listHeightExpanded);
+    m_history = new DocumentHistory(*m_items, this);
+    m_history->attachControls(*m_undo, *m_redo);
 
     m_buffer = new BufferGroup(this);
     m_buffer->setGeometry(bufferLeftHidden, bufferTop, bufferWidth, bufferHeightExpanded);
@@ -143,17 +152,6 @@ void MenuEditorPage::setBufferShown(bool shown)
     m_buffer->move(shown ? bufferLeftShown : bufferLeftHidden, bufferTop);
     m_buffer->setEnabled(shown);
     m_items->resize(shown ? listWidthBesideBuffer : listWidthAlone, m_items->height());
-}
-
-QToolButton* MenuEditorPage::toolButton(const char* objectName, const char* hint, int standardIcon)
-{
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setToolTip(Translate(hint));
-    button->setAccessibleName(button->toolTip());
-    button->setIcon(style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
-    button->setFixedSize(24, 22);
-    return button;
 }
 
 void MenuEditorPage::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 
 class AppState;
 class BufferGroup;
+class DocumentHistory;
 class FieldPanel;
 class ItemList;
 class LineList;
@@ -37,6 +38,8 @@ public:
     QToolButton* moveDownButton() const { return m_moveDown; }
     QToolButton* deleteFileButton() const { return m_deleteFile; }
     QToolButton* showBufferButton() const { return m_showBuffer; }
+    // The undo history of the item list; every command that changes the list records in it.
+    DocumentHistory& history() const { return *m_history; }
 
     // The text fields whose context menu holds the clipboard entries (StEditMenu).
     QList<QLineEdit*> clipboardMenuFields() const;
@@ -57,7 +60,6 @@ private:
     void MenuEditorShow();
     // The link type explanation shows over the list exactly while the type field has the focus.
     void applyHintRule();
-    QToolButton* toolButton(const char* objectName, const char* hint, int standardIcon);
 
     AppState& m_state;
     QLabel* m_helpLine;
@@ -71,6 +73,9 @@ private:
     QToolButton* m_deleteFile;
     QLabel* m_changedMark;
     QToolButton* m_showBuffer;
+    QToolButton* m_undo;
+    QToolButton* m_redo;
+    DocumentHistory* m_history;
     ItemList* m_items;
     FieldPanel* m_fields;
     BufferGroup* m_buffer;

@@ -2,6 +2,7 @@
 
 #include "buffercommands.h"
 #include "common/appstate.h"
+#include "common/documenthistory.h"
 #include "common/filesearch.h"
 #include "common/paths.h"
 #include "common/translate.h"
@@ -51,6 +52,9 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
         m_listMenu->popup(m_page.itemList()->viewport()->mapToGlobal(at));
     });
     connect(&state, &AppState::menuPathChanged, this, &MenuFiles::applyBoundFileRule);
+    // Undoing back to the saved lines clears the changed mark; undoing past them sets it.
+    connect(&page.history(), &DocumentHistory::changedSinceSaved, &state,
+            &AppState::setMenuChanged);
     applyBoundFileRule();
 }
 
@@ -144,8 +148,15 @@ bool MenuFiles::confirmDiscardingChanges()
 void MenuFiles::bind(const QString& path, const QStringList& lines)
 {
     m_state.setMenuPath(path);
-    m_state.setMenuChanged(false);
     m_page.itemList()->setLines(lines);
+    m_page.history().clear();
+    m_state.setMenuChanged(false);
+}
+
+void MenuFiles::markSaved()
+{
+    m_page.history().markSaved();
+    m_state.setMenuChanged(false);
 }
 
 // After another file is loaded no line is chosen: the move buttons are off and the delete
@@ -323,7 +334,7 @@ void MenuFiles::mSaveClick()
         return;
     if (isMainMenuName(fileNamePart(m_state.menuPath())))
         Q_EMIT previewRefreshRequested();
-    m_state.setMenuChanged(false);
+    markSaved();
 }
 
 void MenuFiles::mSaveAsClick()
@@ -337,7 +348,7 @@ void MenuFiles::mSaveAsClick()
     if (!writeLinesOrReport(path, m_page.itemList()->lines(), m_prompts))
         return;
     m_state.setMenuPath(path);
-    m_state.setMenuChanged(false);
+    markSaved();
     setMenuWindowTitle();
     if (folderPart(path) == m_state.menuFolderPath(u"\\mnu"_s))
         m_buffer.setMenuFileNames(menuFileNames());
@@ -350,7 +361,7 @@ void MenuFiles::mSaveDMClick()
         const QString path = m_saveName->chosenPath();
         if (writeLinesOrReport(path, m_page.itemList()->lines(), m_prompts)) {
             m_state.setMenuPath(path);
-            m_state.setMenuChanged(false);
+            markSaved();
             setMenuWindowTitle();
             RefreshMenuLists();
         }

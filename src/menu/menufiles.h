@@ -70,6 +70,8 @@ private:
     // file is bound.
     void applyBoundFileRule();
     void bind(const QString& path, const QStringList& lines);
+    // The lines as they stand are the file's: the changed mark goes, undo can come back here.
+    void markSaved();
     // Reads the file and binds the list to it; false after showing why it could not be read.
     bool load(const QString& path);
     void resetListControls();
