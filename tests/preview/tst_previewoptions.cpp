@@ -120,6 +120,7 @@ private Q_SLOTS:
     void renderErrorsAreShown();
     void damagedWallpaperIsReportedOnceAtStart();
     void onlyACompletedRenderShowsTheScreen();
+    void sharpAtHighPixelDensity();
 };
 
 void TestPreviewOptions::firstRenderShowsTheScreen()
@@ -470,6 +471,29 @@ void TestPreviewOptions::onlyACompletedRenderShowsTheScreen()
     cfg->setLines({u"Y0 :0"_s});
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(screen->isVisible());
+}
+
+void TestPreviewOptions::sharpAtHighPixelDensity()
+{
+    // A background of one-pixel stripes: each phone pixel is to stay a sharp block on a screen
+    // of any pixel density (ctest runs this at QT_SCALE_FACTOR=2 too).
+    EditorFixture editor;
+    QImage stripes(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
+    }
+    prepare(editor, {u"Calls|||"_s}, {u"MainBGimg :stripes.png"_s, u"X0 :3"_s});
+    stripes.save(editor.menuFolderFile(u"data/images/stripes.png"_s));
+    editor.start();
+
+    QWidget* screen = editor.find<QWidget>("PPanel");
+    const qreal ratio = screen->devicePixelRatio();
+    QImage grabbed = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grabbed.setDevicePixelRatio(1);
+    const QImage painted = previewOf(editor)->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed,
+             painted.scaled(painted.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QTEST_MAIN(TestPreviewOptions)
