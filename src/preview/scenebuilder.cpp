@@ -466,13 +466,14 @@ private:
     {
         // A letter overhangs its place by less than a line's height.
         const qint64 needed = screenWidth - left + metrics.height() + labelShadowReach;
-        // Letter by letter first, which is quick; then the shaped text, whose kerning may
-        // make it narrower, is measured.
+        // Letters measured one by one add up to about the width of the shaped text, which is
+        // then measured; its kerning and fractions of pixels make up the rest.
         qsizetype length = 0;
-        for (qint64 width = 0; length < text.size() && width < needed; ++length)
-            width += metrics.horizontalAdvance(text.at(length));
-        while (length < text.size() && metrics.horizontalAdvance(text.left(length)) < needed)
-            length = std::min(text.size(), length * 2 + 1);
+        for (qint64 shaped = 0; length < text.size() && shaped < needed;) {
+            for (qint64 more = 0; length < text.size() && more < needed - shaped; ++length)
+                more += metrics.horizontalAdvance(text.at(length));
+            shaped = metrics.horizontalAdvance(text.left(length));
+        }
         const QString shown = text.left(length + lettersPastTheEdge);
         return {shown, metrics.horizontalAdvance(shown)};
     }
