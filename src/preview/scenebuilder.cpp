@@ -43,13 +43,13 @@ constexpr int iconDrop = 2;
 constexpr int lettersPastTheEdge = 8;
 
 // Positions are worked out in 64 bits: from values of 32 bits they cannot overflow there.
-// A box keeps its start where an int can hold its whole extent, which only moves boxes that lie
-// some two billion pixels off the screen.
-int boxStart(qint64 start, int extent = 1)
+// A box keeps its start where an int can hold its start plus its extent, which only moves boxes
+// that lie some two billion pixels off the screen.
+int boxStart(qint64 start, int extent = 0)
 {
     constexpr qint64 lowest = std::numeric_limits<int>::min();
     constexpr qint64 highest = std::numeric_limits<int>::max();
-    return int(std::clamp(start, lowest, highest - std::max(extent, 1) + 1));
+    return int(std::clamp(start, lowest, highest - std::max(extent, 0)));
 }
 
 QRect boxAt(qint64 left, qint64 top, QSize size)

@@ -679,12 +679,12 @@ void TestPreviewScene::hostileNumbers_data()
     const QRect start(8, 168, 105, 105);
     const QStringList one = {u"A|calls.png||"_s};
     QTest::newRow("Y0 -2147483648: the background far below")
-        << QStringList{u"Y0 :-2147483648"_s} << one << QRect(8, most - 104, 105, 105)
+        << QStringList{u"Y0 :-2147483648"_s} << one << QRect(8, most - 105, 105, 105)
         << QList<int>();
     QTest::newRow("ItemYofsMain -2147483648: the items far below")
         << QStringList{u"ItemYofsMain :-2147483648"_s} << one << start << QList<int>();
     QTest::newRow("X0 2147483647: the background far right")
-        << QStringList{u"X0 :2147483647"_s} << one << QRect(most - 104, 168, 105, 105)
+        << QStringList{u"X0 :2147483647"_s} << one << QRect(most - 105, 168, 105, 105)
         << QList<int>();
     QTest::newRow("ItemXofsMain 2147483647")
         << QStringList{u"ItemXofsMain :2147483647"_s} << one << start << QList<int>();
