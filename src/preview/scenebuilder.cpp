@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,10 @@ constexpr int iconDrop = 2;
 // A text running past the screen's right edge keeps this many more letters, so that the last
 // letters on the screen are shaped as in the whole text.
 constexpr int lettersPastTheEdge = 8;
+// No line of a menu file (at most 65535 bytes) is drawn wider than this, and the text engine
+// measures widths only up to some 33 million pixels: a label that starts further left of the
+// screen's right edge is taken to show nothing.
+constexpr qint64 widestText = 1 << 23;
 
 // Positions are worked out in 64 bits: from values of 32 bits they cannot overflow there.
 // A box keeps its start where an int can hold its start plus its extent, which only moves boxes
@@ -460,22 +465,35 @@ private:
 
     // The part of a label's text that can reach the screen, and its width. A text that runs
     // past the screen's right edge is cut a little beyond it; what the screen shows of it stays
-    // as it is.
-    static std::pair<QString, int> shownText(const QString& text, qint64 left,
-                                             const QFontMetrics& metrics, int screenWidth)
+    // as it is. None when the text starts too far left to be measured.
+    static std::optional<std::pair<QString, int>>
+    shownText(const QString& text, qint64 left, const QFontMetrics& metrics, int screenWidth)
     {
         // A letter overhangs its place by less than a line's height.
         const qint64 needed = screenWidth - left + metrics.height() + labelShadowReach;
-        // Letters measured one by one add up to about the width of the shaped text, which is
-        // then measured; its kerning and fractions of pixels make up the rest.
-        qsizetype length = 0;
-        for (qint64 shaped = 0; length < text.size() && shaped < needed;) {
-            for (qint64 more = 0; length < text.size() && more < needed - shaped; ++length)
-                more += metrics.horizontalAdvance(text.at(length));
-            shaped = metrics.horizontalAdvance(text.left(length));
+        if (needed > widestText)
+            return std::nullopt;
+        const auto width = [&](qsizetype length) {
+            return metrics.horizontalAdvance(text.left(length));
+        };
+        // The shortest start of the text that reaches that far: found by doubling, then halving.
+        qsizetype shorter = 0;
+        qsizetype reaching = std::min<qsizetype>(text.size(), lettersPastTheEdge);
+        while (reaching < text.size() && width(reaching) < needed) {
+            shorter = reaching;
+            reaching = std::min(text.size(), reaching * 2);
         }
-        const QString shown = text.left(length + lettersPastTheEdge);
-        return {shown, metrics.horizontalAdvance(shown)};
+        if (reaching == text.size())
+            return std::pair{text, width(reaching)};
+        while (reaching - shorter > 1) {
+            const qsizetype middle = shorter + (reaching - shorter) / 2;
+            if (width(middle) < needed)
+                shorter = middle;
+            else
+                reaching = middle;
+        }
+        const QString shown = text.left(reaching + lettersPastTheEdge);
+        return std::pair{shown, metrics.horizontalAdvance(shown)};
     }
 
     // The last item lies on the base line and each earlier one an item step higher; the first
@@ -512,13 +530,13 @@ private:
                 continue;
             const QString text =
                 m_settings.digits ? QString::number(k + 1) + u'.' + item.name : item.name;
-            auto [shown, width] = shownText(text, labelLeft, metrics, screen.width());
-            if (labelLeft + width + labelShadowReach <= 0)
+            auto shown = shownText(text, labelLeft, metrics, screen.width());
+            if (!shown || labelLeft + shown->second + labelShadowReach <= 0)
                 continue;
             PreviewElement label;
             label.item = int(k);
-            label.text = std::move(shown);
-            label.box = boxAt(labelLeft, top, {width, labelHeight});
+            label.text = std::move(shown->first);
+            label.box = boxAt(labelLeft, top, {shown->second, labelHeight});
             label.font = font;
             label.colour = selected ? m_selectedColour : m_itemColour;
             label.border = selected ? m_selectedBorder : m_itemBorder;

@@ -61,13 +61,6 @@ struct FieldsFixture : EditorFixture
     }
 };
 
-void trigger(const EditorFixture& editor, const char* entry)
-{
-    QAction* action = editor.window().findChild<QAction*>(QString::fromLatin1(entry));
-    QVERIFY2(action && action->isEnabled(), entry);
-    action->trigger();
-}
-
 } // namespace
 
 class TestItemFields : public QObject
@@ -382,7 +375,7 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
     FieldsFixture editor;
     editor.writeMenuFolderFile(u"mnu/long.mnu"_s, joinTextLines({line, u"B|b|FILE|b"_s}));
     editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/long.mnu"_s));
-    trigger(editor, "mOpen");
+    editor.trigger("mOpen");
 
     // Loaded from the keyboard, changed and saved, the line is written back as it was read.
     QTest::keyClick(&editor.window(), Qt::Key_C, Qt::AltModifier);
@@ -390,7 +383,7 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
     QTest::keyClick(editor.items(), Qt::Key_Return);
     QCOMPARE(JoinMenuLine(editor.panelItem()), line);
     editor.click("bEdit");
-    trigger(editor, "mSave");
+    editor.trigger("mSave");
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/long.mnu"_s),
              joinTextLines({line, u"B|b|FILE|b"_s}));
 }

@@ -22,7 +22,6 @@ Q_DECLARE_METATYPE(PreviewScene::End)
 namespace {
 
 const QString images = u"Data/sMenu/data/images/"_s;
-const QColor wallpaperGreen(0, 160, 0);
 const QColor backgroundGreen(0, 255, 0);
 const QColor iconRed(255, 0, 0);
 const QColor startBlue(0, 0, 200);

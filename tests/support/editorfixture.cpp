@@ -3,6 +3,8 @@
 #include "app/mainform.h"
 #include "app/windowset.h"
 
+#include <QAction>
+
 EditorFixture::EditorFixture() : state(workspace.root()) {}
 
 EditorFixture::~EditorFixture() = default;
@@ -36,4 +38,12 @@ QString EditorFixture::menuFolderFile(const QString& relative) const
 QString EditorFixture::writeMenuFolderFile(const QString& relative, const QByteArray& bytes)
 {
     return workspace.writeFile(QStringLiteral("Data/sMenu/") + relative, bytes);
+}
+
+void EditorFixture::trigger(const char* command) const
+{
+    QAction* action = window().findChild<QAction*>(QString::fromLatin1(command));
+    QVERIFY2(action, command);
+    QVERIFY2(action->isEnabled(), command);
+    action->trigger();
 }
