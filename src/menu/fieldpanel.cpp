@@ -1,6 +1,7 @@
 #include "fieldpanel.h"
 
 #include "common/translate.h"
+#include "menu/typinglimit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,7 +13,12 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
+
+// A user may type a name of at most this many characters; a longer one read from a file stays.
+constexpr int nameTypingLimit = 30;
 
 QCheckBox* keepBox(const char* objectName, bool ticked, QWidget* parent)
 {
@@ -29,6 +35,8 @@ QLineEdit* field(const char* objectName, const char* hint, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
     edit->setToolTip(Translate(hint));
+    // A field takes a text read from a file whole, however long it is.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -87,7 +95,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     m_showHide->setFixedSize(24, 22);
 
     m_name = field("i_name", "Введите здесь название пункта меню", this);
-    m_name->setMaxLength(30);
+    m_name->setValidator(new TypingLimit(m_name, nameTypingLimit));
     m_icon =
         field("i_icon",
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);

@@ -57,6 +57,10 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
 
 bool ItemEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // Other events reach the filter while the page is being taken down too, when the page may
+    // no longer be asked for its panel.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonDblClick)
+        return QObject::eventFilter(watched, event);
     FieldPanel* fields = m_page.fieldPanel();
     const bool enter = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||

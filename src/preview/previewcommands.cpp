@@ -10,7 +10,6 @@
 #include "preview/scenebuilder.h"
 #include "preview/scenepainter.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -39,7 +38,7 @@ PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptio
             &PreviewCommands::ChangeBGClick);
     connect(options.changeWallpaperButton(), &QPushButton::clicked, this,
             &PreviewCommands::ChangeWallpClick);
-    connect(options.autoUpdateBox(), &QCheckBox::clicked, this, &PreviewCommands::AUpdateClick);
+    connect(&options, &PreviewOptions::autoUpdateSwitched, this, &PreviewCommands::AUpdateClick);
 }
 
 void PreviewCommands::RenderPreview()

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -19,11 +20,32 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
 template <typename Widget> Widget* named(Widget* widget, const char* objectName)
 {
     widget->setObjectName(QString::fromLatin1(objectName));
     return widget;
 }
+
+// A radio button that tells whether a click is choosing it: a click on a button not yet chosen
+// both checks it and reports the click, and that is one change, not two.
+class ChoiceButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+    bool isBeingClicked() const { return m_clicking; }
+
+protected:
+    void nextCheckState() override
+    {
+        const QScopedValueRollback clicking(m_clicking, true);
+        QRadioButton::nextCheckState();
+    }
+
+private:
+    bool m_clicking = false;
+};
+
 } // namespace
 
 PreviewOptions::PreviewOptions(QWidget* parent)
@@ -51,7 +73,8 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_size->setCurrentIndex(2);
     m_size->setGeometry(6, 46, 84, 22);
     m_size->setAccessibleName(Translate("Размер экрана"));
-    m_background = named(new QRadioButton(this), "CBackground");
+    auto* background = named(new ChoiceButton(this), "CBackground");
+    m_background = background;
     m_background->setAccessibleName(Translate("Фон"));
     m_background->setGeometry(96, 48, 18, 18);
     m_changeBackground = named(new QPushButton(Translate("Фон..."), this), "ChangeBG");
@@ -64,7 +87,8 @@ PreviewOptions::PreviewOptions(QWidget* parent)
 
     m_refresh = named(new QPushButton(Translate("Обновить"), this), "b_RefreshPreview");
     m_refresh->setGeometry(6, 72, 84, 22);
-    m_wallpaper = named(new QRadioButton(this), "CWallp");
+    auto* wallpaper = named(new ChoiceButton(this), "CWallp");
+    m_wallpaper = wallpaper;
     m_wallpaper->setAccessibleName(Translate("Обои"));
     m_wallpaper->setGeometry(96, 74, 18, 18);
     m_changeWallpaper = named(new QPushButton(Translate("Обои..."), this), "ChangeWallp");
@@ -98,13 +122,33 @@ PreviewOptions::PreviewOptions(QWidget* parent)
 
     // Changing the font, its size, the background or wallpaper choice, the numbering, the
     // outline or the start button only redraws.
-    connect(m_font, &QFontComboBox::currentFontChanged, this, &PreviewOptions::redrawRequested);
+    connect(m_font, &QFontComboBox::currentFontChanged, this, &PreviewOptions::optionChangedByUser);
     // Every change of the size box's text counts, an empty or unfinished one too.
     connect(m_fontSize->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            &PreviewOptions::redrawRequested);
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             m_background, m_wallpaper, m_digits, m_outline, m_startButton, m_refresh})
-        connect(button, &QAbstractButton::clicked, this, &PreviewOptions::redrawRequested);
+            &PreviewOptions::optionChangedByUser);
+    // A check box changes with every click, key or accessible toggle.
+    for (QCheckBox* box : {m_digits, m_outline, m_startButton})
+        connect(box, &QCheckBox::toggled, this, &PreviewOptions::optionChangedByUser);
+    connect(m_autoUpdate, &QCheckBox::toggled, this, [this] {
+        if (!m_settingQuietly)
+            Q_EMIT autoUpdateSwitched();
+    });
+    // A radio button redraws when clicked, even when it was chosen already, and when chosen
+    // without a click (the accessible toggle).
+    for (ChoiceButton* choice : {background, wallpaper}) {
+        connect(choice, &QRadioButton::clicked, this, &PreviewOptions::redrawRequested);
+        connect(choice, &QRadioButton::toggled, this, [this, choice](bool chosen) {
+            if (chosen && !choice->isBeingClicked())
+                optionChangedByUser();
+        });
+    }
+    connect(m_refresh, &QPushButton::clicked, this, &PreviewOptions::redrawRequested);
+}
+
+void PreviewOptions::optionChangedByUser()
+{
+    if (!m_settingQuietly)
+        Q_EMIT redrawRequested();
 }
 
 void PreviewOptions::setBackgroundColour(const QColor& colour)
@@ -124,6 +168,7 @@ QString PreviewOptions::chosenWallpaper() const
 
 void PreviewOptions::chooseWallpaper(bool wallpaper)
 {
+    const QScopedValueRollback quietly(m_settingQuietly, true);
     (wallpaper ? m_wallpaper : m_background)->setChecked(true);
 }
 

@@ -29,6 +29,11 @@ struct SavedPreviewOptions
 // outline, start button, cursor movement, refresh and auto-update. A change of an option that
 // only alters the drawing asks for a redraw; the commands with more to do (size, cursor,
 // colour, wallpaper, auto-update) are PreviewCommands'.
+//
+// Every way a user changes an option counts alike: a click, a key, or the "toggle" action of
+// the accessibility interface (which toggles a box without a click). The options the program
+// sets itself (a render choosing the background, the start-up choice, the saved settings) are
+// set through this class's setters, which ask for nothing.
 class PreviewOptions : public QGroupBox
 {
     Q_OBJECT
@@ -41,7 +46,6 @@ public:
     QToolButton* cursorDownButton() const { return m_cursorDown; }
     QPushButton* changeBackgroundButton() const { return m_changeBackground; }
     QPushButton* changeWallpaperButton() const { return m_changeWallpaper; }
-    QCheckBox* autoUpdateBox() const { return m_autoUpdate; }
 
     void setBackgroundColour(const QColor& colour);
     // The wallpaper file the user chose (wpath).
@@ -66,8 +70,10 @@ public:
     void applySaved(const SavedPreviewOptions& options);
 
 Q_SIGNALS:
-    // An option that only changes the drawing changed, or the refresh button was pressed.
+    // A user changed an option that only changes the drawing, or pressed the refresh button.
     void redrawRequested();
+    // A user switched auto-update on or off.
+    void autoUpdateSwitched();
     // The background colour swatch was clicked: it chooses the colour as "Фон..." does.
     void backgroundSwatchClicked();
 
@@ -75,6 +81,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Asks for a redraw unless the program is setting the options.
+    void optionChangedByUser();
+
+    // Set while the program sets options, so that they ask for nothing.
+    bool m_settingQuietly = false;
     QFontComboBox* m_font;
     QSpinBox* m_fontSize;
     QComboBox* m_size;

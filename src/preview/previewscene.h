@@ -67,7 +67,11 @@ struct PreviewStage
     QStringList previewList;
 };
 
-// One element made for a menu item. Elements are listed from the bottom layer up.
+// A label's shadow reaches this many pixels past the label's box, to the right and below.
+constexpr int labelShadowReach = 2;
+
+// One element made for a menu item. Elements are listed from the bottom layer up. Only elements
+// that reach the screen are made; a label's text is cut a little past the screen's right edge.
 struct PreviewElement
 {
     enum class Kind

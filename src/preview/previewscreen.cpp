@@ -4,9 +4,43 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The phone screen. On a screen of higher pixel density each phone pixel is drawn as a sharp
+// block of device pixels, never blended with its neighbours, so the preview shows what the phone
+// shows.
+class PhoneScreen : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPixmap shown = pixmap();
+        if (shown.isNull())
+            return;
+        const qreal ratio = devicePixelRatio();
+        const QSize deviceSize = (QSizeF(shown.size()) * ratio).toSize();
+        if (m_scaled.size() != deviceSize || m_scaledFrom != shown.cacheKey()) {
+            m_scaled = shown.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_scaled.setDevicePixelRatio(ratio);
+            m_scaledFrom = shown.cacheKey();
+        }
+        QPainter(this).drawPixmap(0, 0, m_scaled);
+    }
+
+private:
+    QPixmap m_scaled;
+    qint64 m_scaledFrom = 0;
+};
+
+} // namespace
 
 PreviewScreen::PreviewScreen(QWidget* parent) : QGroupBox(parent)
 {
@@ -14,10 +48,9 @@ PreviewScreen::PreviewScreen(QWidget* parent) : QGroupBox(parent)
     // The screen is centred in the whole group, so a caption would lie under the largest one.
     setAccessibleName(Translate("Предпросмотр"));
     setFixedSize(256, 343);
-    m_screen = new QLabel(this);
+    m_screen = new PhoneScreen(this);
     m_screen->setObjectName(u"PPanel"_s);
     m_screen->setAccessibleName(Translate("Экран телефона"));
-    m_screen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_screen->hide();
 }
 

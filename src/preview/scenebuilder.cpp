@@ -10,8 +10,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImageReader>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +39,35 @@ constexpr int elementSide = 105;
 constexpr int baseLineLift = 19;
 // Icons sit this far below their item's top.
 constexpr int iconDrop = 2;
+// A text running past the screen's right edge keeps this many more letters, so that the last
+// letters on the screen are shaped as in the whole text.
+constexpr int lettersPastTheEdge = 8;
+// No line of a menu file (at most 65535 bytes) is drawn wider than this, and the text engine
+// measures widths only up to some 33 million pixels: a label that starts further left of the
+// screen's right edge is taken to show nothing.
+constexpr qint64 widestText = 1 << 23;
+
+// Positions are worked out in 64 bits: from values of 32 bits they cannot overflow there.
+// A box keeps its start where an int can hold its start plus its extent, which only moves boxes
+// that lie some two billion pixels off the screen.
+int boxStart(qint64 start, int extent = 0)
+{
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    return int(std::clamp(start, lowest, highest - std::max(extent, 0)));
+}
+
+QRect boxAt(qint64 left, qint64 top, QSize size)
+{
+    return QRect(boxStart(left, size.width()), boxStart(top, size.height()), size.width(),
+                 size.height());
+}
+
+// Whether the span from start, length pixels long, meets 0 to size.
+bool meetsScreen(qint64 start, qint64 length, int size)
+{
+    return start < size && start + length > 0;
+}
 
 struct PictureRead
 {
@@ -48,14 +83,11 @@ struct PictureRead
 };
 
 // Reads a picture by its file's extension, in any letter case: PNG, BMP or JPEG. A path that
-// names no file is no error: the element it would feed is left out.
+// is empty or names no file is no error: the element it would feed is left out. A file that is
+// no picture by its name is not opened.
 PictureRead readPicture(const QString& path)
 {
-    // The file is opened first, and then read whole: that tells a missing file and decodes from
-    // memory with the fewest calls to the file system, which matters with hundreds of icons.
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (!opened && !fileExists(path))
+    if (!fileExists(path))
         return {};
     const auto failure = [&path](const QString& reason) {
         return PictureRead{PictureRead::Result::Failed, QImage(),
@@ -66,7 +98,8 @@ PictureRead readPicture(const QString& path)
     const QString extension = extensionPart(path).toLower();
     if (!knownExtensions.contains(extension))
         return failure(Translate("неизвестное расширение файла (%1)").arg(extensionPart(path)));
-    if (!opened)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return failure(file.errorString());
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
@@ -75,6 +108,14 @@ PictureRead readPicture(const QString& path)
     if (picture.isNull())
         return failure(reader.errorString());
     return {PictureRead::Result::Read, picture, QString()};
+}
+
+// The top-left part of a picture that a box of this size shows.
+QImage cutToBox(const QImage& picture, QSize box)
+{
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    return picture.copy(QRect(QPoint(0, 0), box).intersected(picture.rect()));
 }
 
 // A start-button picture is drawn transparent: a bitmap leaves out the colour of its bottom-left
@@ -110,7 +151,8 @@ class SceneBuilder
 public:
     SceneBuilder(const PreviewInput& input, PreviewStage stage, quint8 cursor,
                  const HexReport& report)
-        : m_input(input), m_settings(input.settings), m_report(report)
+        : m_input(input), m_settings(input.settings), m_report(report),
+          m_menuRoot(QDir::cleanPath(QDir(input.menuFolder).absolutePath()))
     {
         m_scene.stage = std::move(stage);
         m_scene.cursor = cursor;
@@ -124,9 +166,46 @@ public:
     }
 
 private:
-    QString imagePath(const QString& backslashName) const
+    // The picture a value names below data\images; none when the name leads out of the menu
+    // folder, by ".." or through a link. A menu folder is often someone else's work, and its
+    // values are not to reach any other file.
+    QString imagePath(const QString& backslashName)
     {
-        return joinPath(m_input.menuFolder, u"\\data\\images\\"_s + backslashName);
+        const QString path =
+            QDir::cleanPath(joinPath(m_menuRoot, u"\\data\\images\\"_s + backslashName));
+        if (!isBelow(m_menuRoot, path))
+            return QString();
+        const QFileInfo file(path);
+        if (file.isSymLink())
+            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? path : QString();
+        return folderStaysInside(folderPart(path)) ? path : QString();
+    }
+
+    // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
+    bool folderStaysInside(const QString& folder)
+    {
+        auto found = m_foldersInside.constFind(folder);
+        if (found == m_foldersInside.cend()) {
+            const QString real = QFileInfo(folder).canonicalFilePath();
+            // A folder that does not exist holds no file to read either.
+            const bool inside =
+                real.isEmpty() || real == canonicalMenuRoot() || isBelow(canonicalMenuRoot(), real);
+            found = m_foldersInside.insert(folder, inside);
+        }
+        return *found;
+    }
+
+    const QString& canonicalMenuRoot()
+    {
+        if (m_canonicalMenuRoot.isEmpty())
+            m_canonicalMenuRoot = QFileInfo(m_menuRoot).canonicalFilePath();
+        return m_canonicalMenuRoot;
+    }
+
+    static bool isBelow(const QString& folder, const QString& path)
+    {
+        return !folder.isEmpty() && path.size() > folder.size() && path.startsWith(folder) &&
+               (folder.endsWith(u'/') || path.at(folder.size()) == u'/');
     }
 
     bool fail(const QString& error)
@@ -224,8 +303,8 @@ private:
             if (!applyLine(line))
                 return false;
         }
-        m_scene.baseLine =
-            background().box.top() + background().box.height() - m_itemYofs - baseLineLift;
+        const QRect& box = background().box;
+        m_scene.baseLine = boxStart(qint64(box.top()) + box.height() - m_itemYofs - baseLineLift);
         return true;
     }
 
@@ -236,15 +315,18 @@ private:
     bool applyLine(const QString& line)
     {
         const QString value = SplitCfgLine(line).value;
-        const QString picture = imagePath(value.sliced(value.lastIndexOf(u'\\') + 1));
+        // The file name part of the value: on the phone folders are separated by "\", here
+        // "/" separates them too.
+        const qsizetype nameStart = std::max(value.lastIndexOf(u'\\'), value.lastIndexOf(u'/')) + 1;
+        const auto picture = [&] { return imagePath(value.sliced(nameStart)); };
         const auto is = [&line](const char* key) {
             return StartsWith(QString::fromLatin1(key), line);
         };
-        if (is(CfgKeys::MainBGimg) && !setBackground(picture))
+        if (is(CfgKeys::MainBGimg) && !setBackground(picture()))
             return false;
-        if (is(CfgKeys::ItemImg) && !measureItem(picture))
+        if (is(CfgKeys::ItemImg) && !measureItem(picture()))
             return false;
-        if (is(CfgKeys::StartButtonImg) && !setStartButton(picture))
+        if (is(CfgKeys::StartButtonImg) && !setStartButton(picture()))
             return false;
         if (is(CfgKeys::MainCursorImg))
             m_cursorPath = imagePath(value);
@@ -263,12 +345,13 @@ private:
         if (is(CfgKeys::X0)) {
             if (!readNumber(value, number))
                 return false;
-            box.moveLeft(number);
+            box = boxAt(number, box.top(), box.size());
         }
         if (is(CfgKeys::Y0)) {
             if (!readNumber(value, number))
                 return false;
-            box.moveTop(m_settings.screen.height() - number - box.height());
+            const qint64 top = qint64(m_settings.screen.height()) - number - box.height();
+            box = boxAt(box.left(), top, box.size());
         }
         if (is(CfgKeys::ItemXofsMain) && !readNumber(value, m_itemXofs))
             return false;
@@ -292,7 +375,7 @@ private:
         if (!read(path, element.picture, present))
             return false;
         if (present)
-            element.box.setSize(element.picture.size());
+            element.box = boxAt(element.box.left(), element.box.top(), element.picture.size());
         return true;
     }
 
@@ -333,54 +416,127 @@ private:
         return true;
     }
 
-    // A picture element of an item when its file exists and is no phone picture; false when
-    // the file cannot be read.
-    bool addPicture(PreviewElement::Kind kind, int item, const QString& path, const QRect& box)
+    // An item's icon, read once a render however many items show it (under whatever spelling of
+    // its path), and cut to the icon box: nothing of it past the box is ever seen.
+    const PictureRead& icon(const QString& field)
     {
-        if (isPhonePicture(path))
+        auto path = m_iconPaths.constFind(field);
+        if (path == m_iconPaths.cend())
+            path = m_iconPaths.insert(field, imagePath(field));
+        auto found = m_icons.constFind(*path);
+        if (found == m_icons.cend()) {
+            PictureRead read = isPhonePicture(*path) ? PictureRead() : readPicture(*path);
+            read.picture = cutToBox(read.picture, {elementSide, elementSide});
+            found = m_icons.insert(*path, std::move(read));
+        }
+        return *found;
+    }
+
+    // The cursor picture, cut to the cursor's box.
+    PictureRead cursor(QSize box) const
+    {
+        if (isPhonePicture(m_cursorPath))
+            return {};
+        PictureRead read = readPicture(m_cursorPath);
+        read.picture = cutToBox(read.picture, box);
+        return read;
+    }
+
+    // Adds an item's picture element when its picture exists and the element reaches the
+    // screen. A picture that cannot be read fails the render wherever its item lies.
+    bool addPicture(PreviewElement::Kind kind, int item, const PictureRead& read, qint64 left,
+                    qint64 top, QSize size)
+    {
+        if (read.result == PictureRead::Result::Failed)
+            return fail(read.error);
+        const QSize screen = m_settings.screen;
+        if (read.result == PictureRead::Result::Missing ||
+            !meetsScreen(left, size.width(), screen.width()) ||
+            !meetsScreen(top, size.height(), screen.height()))
             return true;
         PreviewElement element;
-        bool present = false;
-        if (!read(path, element.picture, present))
-            return false;
-        if (present) {
-            element.kind = kind;
-            element.item = item;
-            element.box = box;
-            m_scene.elements.append(std::move(element));
-        }
+        element.kind = kind;
+        element.item = item;
+        element.box = boxAt(left, top, size);
+        element.picture = read.picture;
+        m_scene.elements.append(std::move(element));
         return true;
     }
 
+    // The part of a label's text that can reach the screen, and its width. A text that runs
+    // past the screen's right edge is cut a little beyond it; what the screen shows of it stays
+    // as it is. None when the text starts too far left to be measured.
+    static std::optional<std::pair<QString, int>>
+    shownText(const QString& text, qint64 left, const QFontMetrics& metrics, int screenWidth)
+    {
+        // A letter overhangs its place by less than a line's height.
+        const qint64 needed = screenWidth - left + metrics.height() + labelShadowReach;
+        if (needed > widestText)
+            return std::nullopt;
+        const auto width = [&](qsizetype length) {
+            return metrics.horizontalAdvance(text.left(length));
+        };
+        // The shortest start of the text that reaches that far: found by doubling, then halving.
+        qsizetype shorter = 0;
+        qsizetype reaching = std::min<qsizetype>(text.size(), lettersPastTheEdge);
+        while (reaching < text.size() && width(reaching) < needed) {
+            shorter = reaching;
+            reaching = std::min(text.size(), reaching * 2);
+        }
+        if (reaching == text.size())
+            return std::pair{text, width(reaching)};
+        while (reaching - shorter > 1) {
+            const qsizetype middle = shorter + (reaching - shorter) / 2;
+            if (width(middle) < needed)
+                shorter = middle;
+            else
+                reaching = middle;
+        }
+        const QString shown = text.left(reaching + lettersPastTheEdge);
+        return std::pair{shown, metrics.horizontalAdvance(shown)};
+    }
+
     // The last item lies on the base line and each earlier one an item step higher; the first
-    // item is drawn last, so it lies on top.
+    // item is drawn last, so it lies on top. Elements that reach no part of the screen are not
+    // made.
     void placeItems()
     {
         const QStringList& lines = m_scene.stage.previewList;
-        const int count = int(lines.size());
+        const qsizetype count = lines.size();
         if (int(m_scene.cursor) > count - 1)
             m_scene.cursor = quint8(count - 1);
 
         const QFont font = itemFont(m_settings);
         const QFontMetrics metrics(font);
+        const QSize screen = m_settings.screen;
         const QRect& bg = background().box;
-        const int iconLeft = bg.left() + m_itemXofs;
-        m_scene.elements.reserve(count * 3);
-        for (int k = count - 1; k >= 0; --k) {
-            const int top = m_scene.baseLine - (count - 1 - k) * m_scene.itemStep;
+        const qint64 iconLeft = qint64(bg.left()) + m_itemXofs;
+        const qint64 labelLeft = iconLeft + m_textXofs;
+        const int labelHeight = metrics.height();
+        for (qsizetype k = count - 1; k >= 0; --k) {
+            const qint64 top = m_scene.baseLine - (count - 1 - k) * qint64(m_scene.itemStep);
             const MenuItem item = SplitMenuLine(lines.at(k));
-            const bool selected = k == int(m_scene.cursor);
-            if (selected && !addPicture(PreviewElement::Kind::Cursor, k, m_cursorPath,
-                                        QRect(bg.left(), top, bg.width(), elementSide)))
+            const bool selected = k == qsizetype(m_scene.cursor);
+            const QSize cursorBox(bg.width(), elementSide);
+            if (selected && !addPicture(PreviewElement::Kind::Cursor, int(k), cursor(cursorBox),
+                                        bg.left(), top, cursorBox))
                 return;
-            if (!addPicture(PreviewElement::Kind::Icon, k, imagePath(item.icon),
-                            QRect(iconLeft, top + iconDrop, elementSide, elementSide)))
+            if (!addPicture(PreviewElement::Kind::Icon, int(k), icon(item.icon), iconLeft,
+                            top + iconDrop, {elementSide, elementSide}))
                 return;
+            // A label is measured only when it can reach the screen at all.
+            if (!meetsScreen(top, labelHeight + labelShadowReach, screen.height()) ||
+                labelLeft >= screen.width())
+                continue;
+            const QString text =
+                m_settings.digits ? QString::number(k + 1) + u'.' + item.name : item.name;
+            auto shown = shownText(text, labelLeft, metrics, screen.width());
+            if (!shown || labelLeft + shown->second + labelShadowReach <= 0)
+                continue;
             PreviewElement label;
-            label.item = k;
-            label.text = m_settings.digits ? QString::number(k + 1) + u'.' + item.name : item.name;
-            label.box = QRect(iconLeft + m_textXofs, top, metrics.horizontalAdvance(label.text),
-                              metrics.height());
+            label.item = int(k);
+            label.text = std::move(shown->first);
+            label.box = boxAt(labelLeft, top, {shown->second, labelHeight});
             label.font = font;
             label.colour = selected ? m_selectedColour : m_itemColour;
             label.border = selected ? m_selectedBorder : m_itemBorder;
@@ -392,6 +548,11 @@ private:
     const PreviewInput& m_input;
     const PreviewSettings& m_settings;
     const HexReport& m_report;
+    // The menu folder as an absolute path, and with its links resolved once a picture needs it;
+    // no picture is read from outside it.
+    const QString m_menuRoot;
+    QString m_canonicalMenuRoot;
+    QHash<QString, bool> m_foldersInside;
     PreviewScene m_scene;
     QColor m_itemColour = Qt::black;
     QColor m_itemBorder = Qt::black;
@@ -400,7 +561,11 @@ private:
     int m_itemXofs = 0;
     int m_itemYofs = 0;
     int m_textXofs = 0;
+    // Empty without a MainCursorImg line, or when its value leads out of the menu folder.
     QString m_cursorPath;
+    // The icons read in this render: the path of each icon field, and the picture of each path.
+    QHash<QString, QString> m_iconPaths;
+    QHash<QString, PictureRead> m_icons;
 };
 
 } // namespace

@@ -3,19 +3,40 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The shadow's picture has this margin around the text, where the blur spreads.
 constexpr int shadowMargin = 1;
 // The shadow lies this far right and down from the text.
 constexpr int shadowOffset = 1;
+static_assert(shadowOffset + shadowMargin == labelShadowReach);
 
-void drawPicture(QPainter& painter, const PictureBox& element)
+// Draws the part of a picture that lies both inside its box and on the screen. Worked out in
+// 64 bits, as a box may lie anywhere an int reaches.
+void drawPicture(QPainter& painter, const PictureBox& element, QSize screen)
 {
-    const QRect source =
-        QRect(QPoint(0, 0), element.box.size()).intersected(element.picture.rect());
-    if (!source.isEmpty())
-        painter.drawImage(element.box.topLeft(), element.picture, source);
+    const QRect& box = element.box;
+    const qint64 left = std::max<qint64>(box.left(), 0);
+    const qint64 top = std::max<qint64>(box.top(), 0);
+    const qint64 right = std::min<qint64>(
+        qint64(box.left()) + std::min(box.width(), element.picture.width()), screen.width());
+    const qint64 bottom = std::min<qint64>(
+        qint64(box.top()) + std::min(box.height(), element.picture.height()), screen.height());
+    if (right <= left || bottom <= top)
+        return;
+    const QRect source(int(left - box.left()), int(top - box.top()), int(right - left),
+                       int(bottom - top));
+    painter.drawImage(QPoint(int(left), int(top)), element.picture, source);
+}
+
+// Whether anything of a label, its shadow included, can show on the screen.
+bool reachesScreen(const QRect& box, QSize screen)
+{
+    return box.left() < screen.width() && box.top() < screen.height() &&
+           qint64(box.left()) + box.width() + labelShadowReach > 0 &&
+           qint64(box.top()) + box.height() + labelShadowReach > 0;
 }
 
 // One pass of a 3 x 3 box blur over a premultiplied picture: each pixel becomes the mean of
@@ -54,22 +75,35 @@ QImage blurOnce(const QImage& source)
     return result;
 }
 
-void drawLabel(QPainter& painter, const PreviewElement& label)
+// The shadow is the text's shape, with a margin around it for the blur, blurred and laid one
+// pixel right and down. Only the part of it on the screen is made, with one pixel more around
+// it that the blur reads, so a long text costs no more than the screen.
+void drawShadow(QPainter& painter, const PreviewElement& label, int ascent, QSize screen)
+{
+    const QPoint shapeAt =
+        label.box.topLeft() + QPoint(shadowOffset - shadowMargin, shadowOffset - shadowMargin);
+    const QRect shape(shapeAt, label.box.size() + QSize(2 * shadowMargin, 2 * shadowMargin));
+    const QRect shown = shape.intersected(QRect(QPoint(0, 0), screen));
+    if (shown.isEmpty())
+        return;
+    const QRect made = shown.adjusted(-1, -1, 1, 1).intersected(shape);
+    QImage part(made.size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    QPainter shapePainter(&part);
+    shapePainter.setFont(label.font);
+    shapePainter.setPen(label.border);
+    shapePainter.drawText(shapeAt + QPoint(shadowMargin, shadowMargin + ascent) - made.topLeft(),
+                          label.text);
+    shapePainter.end();
+    painter.drawImage(shown.topLeft(), blurOnce(part), shown.translated(-made.topLeft()));
+}
+
+void drawLabel(QPainter& painter, const PreviewElement& label, QSize screen)
 {
     const int ascent = QFontMetrics(label.font).ascent();
     painter.setFont(label.font);
-    if (label.outline) {
-        QImage shape(label.box.size() + QSize(2 * shadowMargin, 2 * shadowMargin),
-                     QImage::Format_ARGB32_Premultiplied);
-        shape.fill(Qt::transparent);
-        QPainter shapePainter(&shape);
-        shapePainter.setFont(label.font);
-        shapePainter.setPen(label.border);
-        shapePainter.drawText(QPoint(shadowMargin, shadowMargin + ascent), label.text);
-        shapePainter.end();
-        const QPoint shift(shadowOffset - shadowMargin, shadowOffset - shadowMargin);
-        painter.drawImage(label.box.topLeft() + shift, blurOnce(shape));
-    }
+    if (label.outline)
+        drawShadow(painter, label, ascent, screen);
     painter.setPen(label.colour);
     painter.drawText(QPoint(label.box.left(), label.box.top() + ascent), label.text);
 }
@@ -87,17 +121,15 @@ QImage paintPreview(const PreviewScene& scene, QSize screen)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!stage.wallpaper.isNull())
         painter.drawImage(screenRect, stage.wallpaper);
-    drawPicture(painter, stage.background);
+    drawPicture(painter, stage.background, screen);
     if (stage.startButtonShown)
-        drawPicture(painter, stage.startButton);
+        drawPicture(painter, stage.startButton, screen);
 
-    const int shadowReach = shadowOffset + shadowMargin;
     for (const PreviewElement& element : scene.elements) {
-        if (element.kind != PreviewElement::Kind::Label) {
-            drawPicture(painter, {element.box, element.picture});
-        } else if (element.box.adjusted(0, 0, shadowReach, shadowReach).intersects(screenRect)) {
-            drawLabel(painter, element);
-        }
+        if (element.kind != PreviewElement::Kind::Label)
+            drawPicture(painter, {element.box, element.picture}, screen);
+        else if (reachesScreen(element.box, screen))
+            drawLabel(painter, element, screen);
     }
     return image;
 }

@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 #include "common/linelist.h"
+#include "common/textfile.h"
 #include "menu/menuline.h"
 #include "support/dragging.h"
 #include "support/editorfixture.h"
@@ -7,6 +8,7 @@
 #include "support/typing.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -52,6 +54,11 @@ struct FieldsFixture : EditorFixture
     {
         QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
     }
+    MenuItem panelItem() const
+    {
+        return {field("i_name")->text(), field("i_icon")->text(), field("i_tlink")->text(),
+                field("i_param")->text()};
+    }
 };
 
 } // namespace
@@ -74,6 +81,9 @@ private Q_SLOTS:
     void enterInNameMovesOnAndNeverAdds();
     void changeWritesOnlyTheLoadedItem_data();
     void changeWritesOnlyTheLoadedItem();
+    void longTextsReadFromAFileStayWhole_data();
+    void longTextsReadFromAFileStayWhole();
+    void nameTypingLimit();
 };
 
 void TestItemFields::addKeepsTheUntickedFields()
@@ -349,6 +359,78 @@ void TestItemFields::changeWritesOnlyTheLoadedItem()
         editor.click("bEdit");
         QCOMPARE(items->lines(), expected);
     }
+}
+
+void TestItemFields::longTextsReadFromAFileStayWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("name of 41 characters")
+        << u"Очень-длинное-название-пункта-меню-40симв|#1|FILE|x"_s;
+    QTest::newRow("parameter of 40000 characters") << u"n|#1|KEYSEND|"_s + QString(40000, u'7');
+}
+
+void TestItemFields::longTextsReadFromAFileStayWhole()
+{
+    QFETCH(QString, line);
+    FieldsFixture editor;
+    editor.writeMenuFolderFile(u"mnu/long.mnu"_s, joinTextLines({line, u"B|b|FILE|b"_s}));
+    editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/long.mnu"_s));
+    editor.trigger("mOpen");
+
+    // Loaded from the keyboard, changed and saved, the line is written back as it was read.
+    QTest::keyClick(&editor.window(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(editor.items(), Qt::Key_Home);
+    QTest::keyClick(editor.items(), Qt::Key_Return);
+    QCOMPARE(JoinMenuLine(editor.panelItem()), line);
+    editor.click("bEdit");
+    editor.trigger("mSave");
+    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/long.mnu"_s),
+             joinTextLines({line, u"B|b|FILE|b"_s}));
+}
+
+void TestItemFields::nameTypingLimit()
+{
+    FieldsFixture editor;
+    QLineEdit* name = editor.field("i_name");
+    name->setFocus();
+    const QString thirtyFive = u"abcdefghijklmnopqrstuvwxyz012345678"_s;
+
+    // Typing stops at 30 characters; a paste is cut to what fits.
+    typeText(name, thirtyFive);
+    QCOMPARE(name->text(), thirtyFive.left(30));
+    name->clear();
+    typeText(name, u"Игры-"_s);
+    QGuiApplication::clipboard()->setText(thirtyFive);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), u"Игры-"_s + thirtyFive.left(25));
+
+    // A longer name read from a file can be shortened and edited, but typing never makes it
+    // longer than it was read, and undo brings back what was there.
+    const QString longName = u"Очень-длинное-название-пункта-меню-40симв"_s;
+    editor.items()->setLines({longName + u"|#1|FILE|x"_s});
+    doubleClickRow(editor.items(), 0);
+    QCOMPARE(name->text(), longName);
+    QTest::keyClick(name, Qt::Key_End);
+    typeText(name, u"x"_s);
+    QCOMPARE(name->text(), longName);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), longName.chopped(1));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), longName);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    typeText(name, u"abc"_s);
+    QCOMPARE(name->text(), longName.chopped(2) + u"ab"_s);
+    QTest::keyClick(name, Qt::Key_Home);
+    QTest::keyClick(name, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), u"ab"_s + longName.mid(2).chopped(2) + u"ab"_s);
+
+    // Once the long name is gone, the limit of 30 holds again.
+    name->selectAll();
+    typeText(name, thirtyFive);
+    QCOMPARE(name->text(), thirtyFive.left(30));
 }
 
 QTEST_MAIN(TestItemFields)

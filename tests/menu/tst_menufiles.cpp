@@ -36,14 +36,6 @@ ScriptedPrompts::DialogScript typeNameAndOk(const QString& name)
     };
 }
 
-void trigger(const EditorFixture& editor, const char* entry)
-{
-    QAction* action = editor.window().findChild<QAction*>(QString::fromLatin1(entry));
-    QVERIFY2(action, entry);
-    QVERIFY2(action->isEnabled(), entry);
-    action->trigger();
-}
-
 const QByteArray twoLines = "a|b|FILE|x\r\n\xc8\xe3\xf0\xfb|c|FOLDER|y\r\n";
 const QStringList twoLinesText = {u"a|b|FILE|x"_s, u"Игры|c|FOLDER|y"_s};
 
@@ -182,7 +174,7 @@ void TestMenuFiles::saveIntoMenuFolderNeedsAName()
         typeText(name, u"apps"_s);
         QTest::keyClick(name, Qt::Key_Return);
     });
-    trigger(editor, "mSaveDM");
+    editor.trigger("mSaveDM");
 
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/apps.mnu"_s), twoLines);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/apps.mnu"_s));
@@ -200,7 +192,7 @@ void TestMenuFiles::openThroughDialog()
     editor.find<QLineEdit>("i_name")->setText(u"gone"_s);
     editor.find<QLineEdit>("i_icon")->setText(u"kept"_s);
     editor.prompts.chooseNextFile(path);
-    trigger(editor, "mOpen");
+    editor.trigger("mOpen");
 
     const FileDialogSpec dialog = editor.prompts.fileDialogs().first();
     QCOMPARE(dialog.title, u"Открыть файл меню..."_s);
@@ -216,7 +208,7 @@ void TestMenuFiles::openThroughDialog()
 
     // Save as then proposes the opened file's folder and name.
     editor.prompts.chooseNextFile(QString());
-    trigger(editor, "mSaveAs");
+    editor.trigger("mSaveAs");
     const FileDialogSpec save = editor.prompts.fileDialogs().last();
     QCOMPARE(save.title, u"Сохранить файл меню как..."_s);
     QCOMPARE(save.folder, editor.menuFolderFile(u"mnu"_s));
@@ -233,7 +225,7 @@ void TestMenuFiles::openFailureChangesNothing()
     const QString missing = editor.menuFolderFile(u"mnu/missing.mnu"_s);
     editor.prompts.answerNext(true);
     editor.prompts.chooseNextFile(missing);
-    trigger(editor, "mOpen");
+    editor.trigger("mOpen");
 
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -264,7 +256,7 @@ void TestMenuFiles::openFromMenuFolder()
         QVERIFY(ok->isEnabled());
         QTest::keyClick(files, Qt::Key_Return);
     });
-    trigger(editor, "mOpenDM");
+    editor.trigger("mOpenDM");
 
     QCOMPARE(listed, (QStringList{u"games.mnu"_s, u"main.mnu"_s}));
     QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
@@ -277,7 +269,7 @@ void TestMenuFiles::openFromMenuFolder()
     editor.prompts.runNextDialog([](QDialog& dialog) {
         QTest::keyClick(dialog.findChild<LineList*>(u"IconsDir"_s), Qt::Key_Escape);
     });
-    trigger(editor, "cfOpenDM");
+    editor.trigger("cfOpenDM");
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
 }
 
@@ -285,7 +277,7 @@ void TestMenuFiles::openFromMissingMenuFolder()
 {
     EditorFixture editor;
     editor.start();
-    trigger(editor, "mOpenDM");
+    editor.trigger("mOpenDM");
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(editor.menuFolderFile(u"mnu"_s)));
@@ -317,7 +309,7 @@ void TestMenuFiles::quickOpenWhileChangedAnsweredNo()
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "m|i|FILE|p\r\n");
     editor.start();
     editor.prompts.chooseNextFile(games);
-    trigger(editor, "mOpen");
+    editor.trigger("mOpen");
     editor.find<LineList>("ContentsFile")->appendLine(u"new|i|FILE|p"_s);
     editor.state.setMenuChanged(true);
 
@@ -349,12 +341,12 @@ void TestMenuFiles::saveWritesBytesAndRefreshesMainMenuPreview()
     const QString path = editor.workspace.writeFile(name, "old\n");
     editor.start();
     editor.prompts.chooseNextFile(path);
-    trigger(editor, "mOpen");
+    editor.trigger("mOpen");
     LineList* items = editor.find<LineList>("ContentsFile");
     items->setLines(twoLinesText + QStringList{QString()});
     editor.state.setMenuChanged(true);
     QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
-    trigger(editor, "m_Save");
+    editor.trigger("m_Save");
 
     QCOMPARE(editor.workspace.readFile(name), twoLines + "\r\n");
     QVERIFY(!editor.state.menuChanged());
@@ -379,7 +371,7 @@ void TestMenuFiles::saveAsListsOnlyInBufferFiles()
     const QString path = editor.menuFolderFile(sameCase ? u"mnu/main.mnu"_s : u"MNU/new.mnu"_s);
     editor.prompts.chooseNextFile(path);
     QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
-    trigger(editor, "mSaveAs");
+    editor.trigger("mSaveAs");
 
     QCOMPARE(editor.workspace.readFile(path.mid(editor.workspace.root().size() + 1)), twoLines);
     QCOMPARE(editor.state.menuPath(), path);
@@ -391,7 +383,7 @@ void TestMenuFiles::saveAsListsOnlyInBufferFiles()
     if (sameCase) {
         // Saved as a new name into the menu folder: only the buffer's list learns of it.
         editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/games.mnu"_s));
-        trigger(editor, "cfSaveAs");
+        editor.trigger("cfSaveAs");
         QStringList buffered = itemTexts(editor.find<QComboBox>("bufMNU"));
         buffered.sort();
         QCOMPARE(buffered, (QStringList{u"games.mnu"_s, u"main.mnu"_s}));

@@ -2,9 +2,12 @@
 #include "common/roundedpanel.h"
 #include "common/textfile.h"
 #include "preview/previewcommands.h"
+#include "preview/previewoptions.h"
 #include "support/editorfixture.h"
 #include "testpictures.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -50,6 +53,49 @@ void clickCheckBox(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
+// The ways a user changes a check box or chooses a radio button.
+enum class Way
+{
+    Click,
+    SpaceKey,
+    // The "toggle" action of the accessibility interface, as a screen reader works a box.
+    AccessibleToggle
+};
+
+void change(QAbstractButton* button, Way way)
+{
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        break;
+    case Way::SpaceKey:
+        QTest::keyClick(button, Qt::Key_Space);
+        break;
+    case Way::AccessibleToggle: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+namespace {
+
+void addWays()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("click") << Way::Click;
+    QTest::newRow("space key") << Way::SpaceKey;
+    QTest::newRow("accessible toggle") << Way::AccessibleToggle;
+}
+
 } // namespace
 
 class TestPreviewOptions : public QObject
@@ -63,14 +109,18 @@ private Q_SLOTS:
     void cursorButtonsWrap();
     void cursorButtonsWithoutItems();
     void startButtonHiddenAtOnce();
+    void autoUpdate_data();
     void autoUpdate();
     void backgroundColour();
     void wallpaper_data();
     void wallpaper();
+    void optionsRedraw_data();
     void optionsRedraw();
+    void programChoicesDoNotRedraw();
     void renderErrorsAreShown();
     void damagedWallpaperIsReportedOnceAtStart();
     void onlyACompletedRenderShowsTheScreen();
+    void sharpAtHighPixelDensity();
 };
 
 void TestPreviewOptions::firstRenderShowsTheScreen()
@@ -179,8 +229,14 @@ void TestPreviewOptions::startButtonHiddenAtOnce()
     QCOMPARE(previewOf(editor)->image().pixelColor(100, 310), startBlue);
 }
 
+void TestPreviewOptions::autoUpdate_data()
+{
+    addWays();
+}
+
 void TestPreviewOptions::autoUpdate()
 {
+    QFETCH(Way, way);
     EditorFixture editor;
     prepare(editor, {u"Calls|||"_s}, {u"SelItemColor :640000FF"_s});
     editor.start();
@@ -189,12 +245,13 @@ void TestPreviewOptions::autoUpdate()
     QCOMPARE(colour(), QColor(Qt::red));
 
     auto* autoUpdateBox = editor.find<QCheckBox>("AUpdate");
-    clickCheckBox(autoUpdateBox);
+    change(autoUpdateBox, way);
+    QVERIFY(!autoUpdateBox->isChecked());
     editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :64FF0000"_s);
     preview->refreshWhenAutoUpdating();
     QCOMPARE(colour(), QColor(Qt::red));
 
-    clickCheckBox(autoUpdateBox);
+    change(autoUpdateBox, way);
     QCOMPARE(colour(), QColor(Qt::blue));
     editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :6400FF00"_s);
     preview->refreshWhenAutoUpdating();
@@ -202,7 +259,7 @@ void TestPreviewOptions::autoUpdate()
 
     // Unchecking does not redraw; the refresh button always does.
     editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :00000000"_s);
-    clickCheckBox(autoUpdateBox);
+    change(autoUpdateBox, way);
     QCOMPARE(colour(), QColor(Qt::green));
     QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
     QCOMPARE(colour(), QColor(Qt::black));
@@ -226,7 +283,7 @@ void TestPreviewOptions::backgroundColour()
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::cyan));
 
     // A click on the swatch opens the same dialog; cancelling changes nothing.
-    editor.find<QRadioButton>("CWallp")->setChecked(true);
+    editor.find<PreviewOptions>("GroupBox2")->chooseWallpaper(true);
     QTest::mouseClick(editor.find<RoundedPanel>("bkcol"), Qt::LeftButton);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Colour), 2);
     QVERIFY(!background->isChecked());
@@ -285,20 +342,37 @@ void TestPreviewOptions::wallpaper()
     QCOMPARE(preview->image().pixelColor(120, 160), QColor(Qt::yellow));
 }
 
+void TestPreviewOptions::optionsRedraw_data()
+{
+    addWays();
+}
+
 void TestPreviewOptions::optionsRedraw()
 {
+    QFETCH(Way, way);
     EditorFixture editor;
     prepare(editor, {u"Calls|||"_s, u"Games|||"_s});
+    writePicture(editor.workspace, u"Data/wallpaper.png"_s, {24, 32}, Qt::darkGreen);
     editor.start();
     PreviewCommands* preview = previewOf(editor);
     const auto label = [&] { return labelOf(preview->scene(), 1); };
+    const auto corner = [&] { return preview->image().pixelColor(0, 0); };
     QCOMPARE(label()->text, u"Games"_s);
     QVERIFY(label()->outline);
+    QCOMPARE(corner(), QColor(Qt::darkGreen));
 
-    clickCheckBox(editor.find<QCheckBox>("Show_Digits"));
+    // Every way of changing a box or choosing a radio button redraws, once.
+    change(editor.find<QCheckBox>("Show_Digits"), way);
     QCOMPARE(label()->text, u"2.Games"_s);
-    clickCheckBox(editor.find<QCheckBox>("show_bevel"));
+    change(editor.find<QCheckBox>("show_bevel"), way);
     QVERIFY(!label()->outline);
+    change(editor.find<QCheckBox>("Show_img_button"), way);
+    QCOMPARE(preview->image().pixelColor(100, 310), QColor(Qt::darkGreen));
+    change(editor.find<QRadioButton>("CBackground"), way);
+    QCOMPARE(corner(), QColor(Qt::yellow));
+    change(editor.find<QRadioButton>("CWallp"), way);
+    QCOMPARE(corner(), QColor(Qt::darkGreen));
+    QVERIFY(editor.prompts.shown().isEmpty());
 
     auto* font = editor.find<QFontComboBox>("Font");
     font->setCurrentIndex(font->findText(u"DejaVu Sans"_s));
@@ -310,6 +384,33 @@ void TestPreviewOptions::optionsRedraw()
     QCOMPARE(label()->font.pixelSize(), 27);
     sizeText->clear();
     QCOMPARE(label()->font.pixelSize(), 11);
+}
+
+void TestPreviewOptions::programChoicesDoNotRedraw()
+{
+    // A colour digit that is no hexadecimal digit is reported by every render, so the reports
+    // count the renders.
+    EditorFixture editor;
+    prepare(editor, {u"Calls|||"_s}, {u"ItemColor :64FG0000"_s});
+    writePicture(editor.workspace, u"Data/wallpaper.png"_s, {24, 32}, Qt::darkGreen);
+    editor.start();
+    QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 1);
+
+    // A render that finds no wallpaper chooses the background itself, without another render.
+    QFile::remove(editor.workspace.path(u"Data/wallpaper.png"_s));
+    QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
+    QVERIFY(editor.find<QRadioButton>("CBackground")->isChecked());
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 2);
+
+    // Clicking the radio button that is already chosen redraws too.
+    QTest::mouseClick(editor.find<QRadioButton>("CBackground"), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 3);
+    // Choosing the other one, by a click or by the accessible toggle, redraws once.
+    QTest::mouseClick(editor.find<QRadioButton>("CWallp"), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 4);
+    change(editor.find<QRadioButton>("CWallp"), Way::AccessibleToggle);
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 5);
 }
 
 void TestPreviewOptions::renderErrorsAreShown()
@@ -370,6 +471,29 @@ void TestPreviewOptions::onlyACompletedRenderShowsTheScreen()
     cfg->setLines({u"Y0 :0"_s});
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(screen->isVisible());
+}
+
+void TestPreviewOptions::sharpAtHighPixelDensity()
+{
+    // A background of one-pixel stripes: each phone pixel is to stay a sharp block on a screen
+    // of any pixel density (ctest runs this at QT_SCALE_FACTOR=2 too).
+    EditorFixture editor;
+    QImage stripes(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
+    }
+    prepare(editor, {u"Calls|||"_s}, {u"MainBGimg :stripes.png"_s, u"X0 :3"_s});
+    stripes.save(editor.menuFolderFile(u"data/images/stripes.png"_s));
+    editor.start();
+
+    QWidget* screen = editor.find<QWidget>("PPanel");
+    const qreal ratio = screen->devicePixelRatio();
+    QImage grabbed = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grabbed.setDevicePixelRatio(1);
+    const QImage painted = previewOf(editor)->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed,
+             painted.scaled(painted.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QTEST_MAIN(TestPreviewOptions)

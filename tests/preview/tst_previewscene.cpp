@@ -4,8 +4,16 @@
 #include "support/tempworkspace.h"
 #include "testpictures.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QTest>
+
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +22,6 @@ Q_DECLARE_METATYPE(PreviewScene::End)
 namespace {
 
 const QString images = u"Data/sMenu/data/images/"_s;
-const QColor wallpaperGreen(0, 160, 0);
 const QColor backgroundGreen(0, 255, 0);
 const QColor iconRed(255, 0, 0);
 const QColor startBlue(0, 0, 200);
@@ -60,6 +67,79 @@ QList<const PreviewElement*> elementsOf(const PreviewScene& scene, PreviewElemen
     return found;
 }
 
+// The items that got any element, from the first to the last.
+QList<int> itemsWithElements(const PreviewScene& scene)
+{
+    QList<int> items;
+    for (const PreviewElement& element : scene.elements) {
+        if (!items.contains(element.item))
+            items.prepend(element.item);
+    }
+    return items;
+}
+
+QStringList menuOf(int count)
+{
+    return QStringList(count, u"Item|||"_s);
+}
+
+QList<int> itemRange(int first, int last)
+{
+    QList<int> items;
+    for (int item = first; item <= last; ++item)
+        items.append(item);
+    return items;
+}
+
+// The Qt warnings printed while it lives.
+class WarningLog
+{
+public:
+    WarningLog() { s_log = this, m_previous = qInstallMessageHandler(&WarningLog::take); }
+    ~WarningLog() { qInstallMessageHandler(m_previous), s_log = nullptr; }
+    QStringList warnings;
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_log->warnings.append(message);
+    }
+    static inline WarningLog* s_log = nullptr;
+    QtMessageHandler m_previous;
+};
+
+#ifdef Q_OS_LINUX
+// The names of the files opened in a folder while it is watched.
+class OpenedFiles
+{
+public:
+    explicit OpenedFiles(const QString& folder) : m_watch(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() { close(m_watch); }
+
+    QStringList names() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    names.append(QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_watch;
+};
+#endif
+
 const PreviewElement* labelOf(const PreviewScene& scene, int item)
 {
     for (const PreviewElement* label : elementsOf(scene, PreviewElement::Kind::Label)) {
@@ -95,6 +175,16 @@ private Q_SLOTS:
     void failureKeepsWhatWasDrawn();
     void paintedLayers();
     void outline();
+    void hostileNumbers_data();
+    void hostileNumbers();
+    void onlyElementsOnTheScreenAreMade_data();
+    void onlyElementsOnTheScreenAreMade();
+    void iconsAreDecodedOnceAndCut();
+    void longTextsAreCutAtTheScreen_data();
+    void longTextsAreCutAtTheScreen();
+    void picturesStayInsideTheMenuFolder_data();
+    void picturesStayInsideTheMenuFolder();
+    void picturesAreOpenedOnlyWithAKnownExtension();
 
 private:
     SceneWorkspace m_workspace;
@@ -574,6 +664,249 @@ void TestPreviewScene::outline()
         }
         QCOMPARE(shadow > 0, outline);
     }
+}
+
+void TestPreviewScene::hostileNumbers_data()
+{
+    QTest::addColumn<QStringList>("cfg");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QRect>("background");
+    QTest::addColumn<QList<int>>("itemsShown");
+
+    // Worked out in 32 bits, each of these wraps around, some of them back onto the screen.
+    constexpr int most = std::numeric_limits<int>::max();
+    const QRect start(8, 168, 105, 105);
+    const QStringList one = {u"A|calls.png||"_s};
+    QTest::newRow("Y0 -2147483648: the background far below")
+        << QStringList{u"Y0 :-2147483648"_s} << one << QRect(8, most - 105, 105, 105)
+        << QList<int>();
+    QTest::newRow("ItemYofsMain -2147483648: the items far below")
+        << QStringList{u"ItemYofsMain :-2147483648"_s} << one << start << QList<int>();
+    QTest::newRow("X0 2147483647: the background far right")
+        << QStringList{u"X0 :2147483647"_s} << one << QRect(most - 105, 168, 105, 105)
+        << QList<int>();
+    QTest::newRow("ItemXofsMain 2147483647")
+        << QStringList{u"ItemXofsMain :2147483647"_s} << one << start << QList<int>();
+    QTest::newRow("ItemXofsMain and ItemTextXofs 2147483647, wrapping to x 6")
+        << QStringList{u"ItemXofsMain :2147483647"_s, u"ItemTextXofs :2147483647"_s} << one << start
+        << QList<int>();
+    QTest::newRow("ItemXofsMain and ItemTextXofs 2147483000, a long name")
+        << QStringList{u"ItemXofsMain :2147483000"_s, u"ItemTextXofs :2147483000"_s}
+        << QStringList{QString(400, u'W') + u"|||"_s} << start << QList<int>();
+    QTest::newRow("110000 items 20000 apart") << QStringList{u"ItemImg :tall20000.png"_s}
+                                              << menuOf(110000) << start << QList<int>{109999};
+    QTest::newRow("65537 items 65536 apart: the first wraps onto the last")
+        << QStringList{u"ItemImg :tall65536.png"_s} << menuOf(65537) << start << QList<int>{65536};
+}
+
+void TestPreviewScene::hostileNumbers()
+{
+    QFETCH(QStringList, cfg);
+    QFETCH(QStringList, menu);
+    QFETCH(QRect, background);
+    QFETCH(QList<int>, itemsShown);
+
+    SceneWorkspace workspace;
+    workspace.setMenu(menu);
+    workspace.picture(u"calls.png"_s, {24, 24}, iconRed);
+    workspace.picture(u"tall20000.png"_s, {1, 20000}, Qt::gray);
+    workspace.picture(u"tall65536.png"_s, {1, 65536}, Qt::gray);
+    PreviewSettings settings;
+    settings.background = Qt::white;
+    const PreviewScene scene = workspace.render(cfg, settings, 255).scene;
+    QCOMPARE(scene.end, PreviewScene::End::Completed);
+    QCOMPARE(scene.stage.background.box, background);
+    QCOMPARE(itemsWithElements(scene), itemsShown);
+    const QImage painted = paintPreview(scene, settings.screen);
+    if (itemsShown.isEmpty())
+        QCOMPARE(countPixels(painted, painted.rect(), Qt::white), 240 * 320);
+}
+
+void TestPreviewScene::onlyElementsOnTheScreenAreMade_data()
+{
+    QTest::addColumn<QStringList>("cfg");
+    QTest::addColumn<QList<int>>("itemsShown");
+
+    // 300 items 20 apart, the last one's top on the base line 254; an icon reaches 106 below
+    // its item's top, a label the height of its text and its shadow.
+    QTest::newRow("items above the screen are left out")
+        << QStringList{u"ItemImg :item20.png"_s} << itemRange(281, 299);
+    QTest::newRow("icons left of the screen, labels reaching into it")
+        << QStringList{u"ItemImg :item20.png"_s, u"X0 :-200"_s, u"ItemTextXofs :190"_s}
+        << itemRange(286, 299);
+    QTest::newRow("all right of the screen")
+        << QStringList{u"ItemImg :item20.png"_s, u"X0 :240"_s} << QList<int>();
+    QTest::newRow("all below the screen")
+        << QStringList{u"ItemImg :item20.png"_s, u"Y0 :-10000"_s} << QList<int>();
+}
+
+void TestPreviewScene::onlyElementsOnTheScreenAreMade()
+{
+    QFETCH(QStringList, cfg);
+    QFETCH(QList<int>, itemsShown);
+
+    QStringList menu;
+    for (int item = 0; item < 300; ++item)
+        menu.append(u"Item %1|calls.png||"_s.arg(item));
+    m_workspace.setMenu(menu);
+    const PreviewScene scene = m_workspace.render(cfg, {}, 0).scene;
+    QCOMPARE(scene.end, PreviewScene::End::Completed);
+    QCOMPARE(itemsWithElements(scene), itemsShown);
+    for (const PreviewElement& element : scene.elements) {
+        const QRect reach = element.box.adjusted(0, 0, 2, 2);
+        QVERIFY(reach.intersects(QRect(0, 0, 240, 320)));
+    }
+
+    // An icon that cannot be read stops the render wherever its item lies, as on the screen.
+    menu.first() = u"Item 0|broken.png||"_s;
+    m_workspace.setMenu(menu);
+    const PreviewScene failed = m_workspace.render(cfg, {}, 0).scene;
+    QCOMPARE(failed.end, PreviewScene::End::Failed);
+    QVERIFY2(failed.error.contains(u"broken.png"_s), qPrintable(failed.error));
+}
+
+void TestPreviewScene::iconsAreDecodedOnceAndCut()
+{
+    // All items on the base line, so every icon is on the screen.
+    SceneWorkspace workspace;
+    workspace.picture(u"big.png"_s, {1000, 1000}, iconRed);
+    QStringList menu = QStringList(100, u"Item|big.png||"_s);
+    menu[50] = u"Item|..\\images\\big.png||"_s;
+    workspace.setMenu(menu);
+    const PreviewScene scene = workspace.render({}).scene;
+    const auto icons = elementsOf(scene, PreviewElement::Kind::Icon);
+    QCOMPARE(icons.size(), 100);
+    for (const PreviewElement* icon : icons) {
+        QCOMPARE(icon->picture.size(), QSize(105, 105));
+        QCOMPARE(icon->picture.cacheKey(), icons.first()->picture.cacheKey());
+    }
+    const QImage painted = paintPreview(scene, {240, 320});
+    QCOMPARE(painted.pixelColor(icons.first()->box.topLeft() + QPoint(100, 50)), iconRed);
+}
+
+void TestPreviewScene::longTextsAreCutAtTheScreen_data()
+{
+    QTest::addColumn<QStringList>("cfg");
+    QTest::addColumn<int>("cutLength"); // a length at which the name draws the same picture
+
+    QTest::newRow("starting on the screen") << QStringList() << 120;
+    QTest::newRow("starting far left") << QStringList{u"ItemTextXofs :-4000"_s} << 1000;
+    QTest::newRow("starting right of the screen") << QStringList{u"ItemTextXofs :300"_s} << 0;
+}
+
+void TestPreviewScene::longTextsAreCutAtTheScreen()
+{
+    QFETCH(QStringList, cfg);
+    QFETCH(int, cutLength);
+
+    // A name of 100,000 characters, outlined: a shadow of its whole width would take some
+    // 40 MB; what the screen shows needs a few hundred kilobytes.
+    PreviewSettings settings;
+    settings.background = Qt::white;
+    settings.fontPoints = 20;
+    cfg += {u"ItemColor :640000FF"_s, u"ItemBorder :64FF0000"_s};
+    QString name;
+    for (int i = 0; name.size() < 100000; ++i)
+        name += QString::number(i) + u"Wj "_s;
+    m_workspace.setMenu({name + u"|||"_s});
+    const PreviewScene scene = m_workspace.render(cfg, settings, 1).scene;
+    QCOMPARE(scene.end, PreviewScene::End::Completed);
+    const PreviewElement* label = labelOf(scene, 0);
+    QCOMPARE(label != nullptr, cutLength > 0);
+
+    m_workspace.setMenu({name.left(cutLength) + u"|||"_s});
+    const PreviewScene cut = m_workspace.render(cfg, settings, 1).scene;
+    QCOMPARE(paintPreview(scene, settings.screen), paintPreview(cut, settings.screen));
+    if (label) {
+        QVERIFY(name.startsWith(label->text));
+        QVERIFY2(label->box.right() < 1000, qPrintable(QString::number(label->box.right())));
+    }
+}
+
+void TestPreviewScene::picturesStayInsideTheMenuFolder_data()
+{
+    QTest::addColumn<QStringList>("cfg");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("drawn"); // the colour of the picture drawn, or none
+
+    const QColor none;
+    // The menu folder is Data/sMenu below the workspace, its pictures in Data/sMenu/data/images;
+    // a picture of each colour lies outside it.
+    for (const char* outside :
+         {"../../../../outside.png", "..\\..\\..\\..\\outside.png", "../../../outside.png"}) {
+        const QString value = QString::fromLatin1(outside);
+        QTest::newRow(qPrintable(u"MainBGimg "_s + value))
+            << QStringList{u"MainBGimg :"_s + value, u"Y0 :0"_s} << QString() << none;
+        QTest::newRow(qPrintable(u"StartButtonImg "_s + value))
+            << QStringList{u"StartButtonImg :"_s + value} << QString() << none;
+        QTest::newRow(qPrintable(u"ItemImg "_s + value))
+            << QStringList{u"ItemImg :"_s + value} << QString() << none;
+        QTest::newRow(qPrintable(u"MainCursorImg "_s + value))
+            << QStringList{u"MainCursorImg :"_s + value} << QString() << none;
+        QTest::newRow(qPrintable(u"icon "_s + value)) << QStringList() << value << none;
+    }
+    QTest::newRow("icon through a link leading out") << QStringList() << u"link.png"_s << none;
+    QTest::newRow("no cursor line opens nothing") << QStringList() << QString() << none;
+    QTest::newRow("an icon in a subfolder")
+        << QStringList() << u"icons\\net.png"_s << QColor(Qt::cyan);
+    QTest::newRow("an icon elsewhere in the menu folder")
+        << QStringList() << u"..\\inside.png"_s << QColor(Qt::darkCyan);
+    QTest::newRow("a background value with folders: its file name part")
+        << QStringList{u"MainBGimg :pics/bg150.png"_s, u"Y0 :0"_s} << QString() << backgroundGreen;
+}
+
+void TestPreviewScene::picturesStayInsideTheMenuFolder()
+{
+    QFETCH(QStringList, cfg);
+    QFETCH(QString, icon);
+    QFETCH(QColor, drawn);
+
+    SceneWorkspace workspace;
+    const QColor outsideColour(Qt::magenta);
+    workspace.picture(u"bg150.png"_s, {40, 150}, backgroundGreen);
+    workspace.picture(u"icons/net.png"_s, {16, 16}, Qt::cyan);
+    writePicture(workspace.files, u"Data/sMenu/data/inside.png"_s, {20, 20}, Qt::darkCyan);
+    writePicture(workspace.files, u"outside.png"_s, {200, 200}, outsideColour);
+    writePicture(workspace.files, u"Data/outside.png"_s, {200, 200}, outsideColour);
+    QFile::link(workspace.files.path(u"outside.png"_s),
+                workspace.files.path(images + u"link.png"_s));
+    workspace.setMenu({u"Item|"_s + icon + u"||"_s});
+
+    PreviewSettings settings;
+    settings.background = Qt::white;
+    WarningLog log;
+#ifdef Q_OS_LINUX
+    const OpenedFiles openedAtRoot(workspace.files.root());
+    const OpenedFiles openedInData(workspace.files.path(u"Data"_s));
+#endif
+    const PreviewScene scene = workspace.render(cfg, settings).scene;
+    QCOMPARE(scene.end, PreviewScene::End::Completed);
+#ifdef Q_OS_LINUX
+    QCOMPARE(openedAtRoot.names(), QStringList());
+    QCOMPARE(openedInData.names(), QStringList());
+#endif
+    QCOMPARE(log.warnings, QStringList());
+    QCOMPARE(scene.itemStep, 0);
+    const QImage painted = paintPreview(scene, settings.screen);
+    QCOMPARE(countPixels(painted, painted.rect(), outsideColour), 0);
+    if (drawn.isValid())
+        QVERIFY(countPixels(painted, painted.rect(), drawn) > 0);
+}
+
+void TestPreviewScene::picturesAreOpenedOnlyWithAKnownExtension()
+{
+    // A file that is no picture by its name is not opened; naming it still fails the render.
+    m_workspace.files.writeFile(images + u"notes.txt"_s, "text");
+    m_workspace.setMenu({u"Item|notes.txt||"_s});
+#ifdef Q_OS_LINUX
+    const OpenedFiles opened(m_workspace.files.path(images));
+#endif
+    const PreviewScene scene = m_workspace.render({}).scene;
+    QCOMPARE(scene.end, PreviewScene::End::Failed);
+    QVERIFY2(scene.error.contains(u"notes.txt"_s), qPrintable(scene.error));
+#ifdef Q_OS_LINUX
+    QCOMPARE(opened.names(), QStringList());
+#endif
 }
 
 QTEST_MAIN(TestPreviewScene)

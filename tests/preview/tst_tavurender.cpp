@@ -7,6 +7,18 @@
 #include <QProcess>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVU_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVU_ADDRESS_SANITIZER
+#endif
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,17 +45,28 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void help();
+    void memoryStaysBounded_data();
+    void memoryStaysBounded();
 
 private:
-    Run run(const QStringList& arguments);
+    // Runs tavu-render; a data limit in bytes, when given, bounds the memory it may take.
+    Run run(const QStringList& arguments, qint64 dataLimit = 0);
     QString output() const { return m_workspace->path(u"out.png"_s); }
 
     std::unique_ptr<TempWorkspace> m_workspace;
 };
 
-Run TestTavuRender::run(const QStringList& arguments)
+Run TestTavuRender::run(const QStringList& arguments, qint64 dataLimit)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
+    if (dataLimit > 0) {
+        process.setChildProcessModifier([dataLimit] {
+            const rlimit limit{rlim_t(dataLimit), rlim_t(dataLimit)};
+            setrlimit(RLIMIT_DATA, &limit);
+        });
+    }
+#endif
     process.start(QStringLiteral(TAVU_RENDER), arguments);
     if (!process.waitForFinished(20000))
         qFatal("tavu-render did not finish");
@@ -154,6 +177,60 @@ void TestTavuRender::help()
                                "--no-start-button", "--font", "--font-size", "--background",
                                "--wallpaper", "--program-dir", "MENUFOLDER", "OUTPUT.png"})
         QVERIFY2(help.contains(QLatin1StringView(option)), option);
+}
+
+void TestTavuRender::memoryStaysBounded_data()
+{
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QColor>("colour");
+
+    // The icon box of the last item lies at (0, 256); its label at (0, 254).
+    QTest::newRow("100 items sharing a 4000 x 4000 icon")
+        << QStringList(100, u"Item|big.png||"_s) << QPoint(60, 300) << QColor(Qt::red);
+    QTest::newRow("a name of 1 MB, outlined")
+        << QStringList{QString(1024 * 1024, u'Ш') + u"|||"_s} << QPoint() << QColor(Qt::green);
+}
+
+void TestTavuRender::memoryStaysBounded()
+{
+    QFETCH(QStringList, menu);
+    QFETCH(QPoint, place);
+    QFETCH(QColor, colour);
+#if !defined(Q_OS_UNIX) || defined(TAVU_ADDRESS_SANITIZER)
+    QSKIP("needs a data limit, which the address sanitizer's own mappings exceed");
+#endif
+    // Drawing these once took gigabytes; 256 MB is plenty now.
+    constexpr qint64 dataLimit = 256 * 1024 * 1024;
+    QImage big(4000, 4000, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QVERIFY(big.save(m_workspace->path(u"sMenu/data/images/big.png"_s)));
+    big = QImage();
+    m_workspace->writeFile(u"sMenu/mnu/main.mnu"_s, joinTextLines(menu));
+    m_workspace->writeFile(
+        u"sMenu/data/menu.cfg"_s,
+        joinTextLines({u"X0 :0"_s, u"ItemColor :640000FF"_s, u"ItemBorder :6400FF00"_s,
+                       u"SelItemColor :640000FF"_s, u"SelItemBorder :6400FF00"_s}));
+    const Run result =
+        run({u"--font-size"_s, u"20"_s, m_workspace->path(u"sMenu"_s), output()}, dataLimit);
+    QCOMPARE(result.exitCode, 0);
+    const QImage image(output());
+    if (!place.isNull()) {
+        QCOMPARE(image.pixelColor(place), colour);
+        return;
+    }
+    // The text's shadow runs along the whole screen.
+    int shadow = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 250; y < 290; ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40) {
+                shadow += x > image.width() - 20;
+                break;
+            }
+        }
+    }
+    QVERIFY2(shadow > 10, qPrintable(QString::number(shadow)));
 }
 
 QTEST_MAIN(TestTavuRender)

@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "app/windowset.h"
 
+#include <QAction>
 #include <QFile>
 
 EditorFixture::EditorFixture() : state(workspace.root()) {}
@@ -46,4 +47,12 @@ void EditorFixture::installDictionary()
     if (!dictionary.open(QIODevice::ReadOnly))
         qFatal("the dictionary %s was not built", TAVU_DICTIONARY);
     workspace.writeFile(QStringLiteral("Data/language.lng"), dictionary.readAll());
+}
+
+void EditorFixture::trigger(const char* command) const
+{
+    QAction* action = window().findChild<QAction*>(QString::fromLatin1(command));
+    QVERIFY2(action, command);
+    QVERIFY2(action->isEnabled(), command);
+    action->trigger();
 }

@@ -42,6 +42,10 @@ public:
         return rootWidget()->findChild<T*>(QString::fromLatin1(objectName));
     }
 
+    // Triggers a command of the main window by its name, as its key or menu entry does; fails
+    // the test when the command is missing or disabled.
+    void trigger(const char* command) const;
+
     // Paths below the default menu folder, ProgramDir/Data/sMenu.
     QString menuFolderFile(const QString& relative) const;
     QString writeMenuFolderFile(const QString& relative, const QByteArray& bytes);
