@@ -1209,5 +1209,17 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <source>Вернуть изменение (Ctrl+Shift+Z)</source>
         <translation>Redo the change (Ctrl+Shift+Z)</translation>
     </message>
+    <message>
+        <source>Файл %1 изменён на диске и перечитан</source>
+        <translation>The file %1 changed on disk and was read again</translation>
+    </message>
+    <message>
+        <source>Файл %1 удалён с диска; его строки остаются в редакторе</source>
+        <translation>The file %1 was deleted from the disk; its lines stay in the editor</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён на диске. Перечитать его? Несохранённые изменения будут потеряны.</source>
+        <translation>The file %1 changed on disk. Read it again? Unsaved changes will be lost.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/documenthistory.h"
 #include "common/linelist.h"
+#include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"
 
@@ -66,8 +67,15 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     m_history = new DocumentHistory(*m_cfg, this);
     m_history->attachControls(*m_undo, *m_redo);
 
+    m_status = new StatusLine(nullptr, this);
+    m_status->setObjectName(u"CfgStatus"_s);
+    QPalette statusPalette = m_status->palette();
+    statusPalette.setColor(QPalette::WindowText, Qt::darkBlue);
+    m_status->setPalette(statusPalette);
+
     auto* header = new QHBoxLayout;
     header->addWidget(m_fileName, 1);
+    header->addWidget(m_status);
     header->addWidget(m_changedMark);
     header->addWidget(m_undo);
     header->addWidget(m_redo);

@@ -8,6 +8,7 @@ class LineList;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class StatusLine;
 
 // The configuration editor page CFGEditor: the lines of menu.cfg in the list CFG, the file name
 // and changed labels, the description of the selected line and the file command buttons of the
@@ -24,6 +25,8 @@ public:
     LineList* defaultLines() const { return m_defaultLines; }
     QLabel* fileNameLabel() const { return m_fileName; }
     QLabel* descriptionLabel() const { return m_description; }
+    // Tells for a while what happened without the user's command (a file changed on disk).
+    StatusLine* statusLine() const { return m_status; }
     QPushButton* openButton() const { return m_open; }
     QPushButton* reloadButton() const { return m_reload; }
     QPushButton* saveButton() const { return m_save; }
@@ -40,6 +43,7 @@ private:
     LineList* m_defaultLines;
     QLabel* m_fileName;
     QLabel* m_changedMark;
+    StatusLine* m_status;
     QLabel* m_description;
     QToolButton* m_undo;
     QToolButton* m_redo;

@@ -5,6 +5,7 @@
 #include "common/documenthistory.h"
 #include "common/linelist.h"
 #include "common/paths.h"
+#include "common/statusline.h"
 #include "common/translate.h"
 #include "platform/prompts.h"
 #include "platform/reportedfiles.h"
@@ -44,7 +45,7 @@ FileDialogSpec CFGSave()
 
 CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPage& page,
                                  QObject* parent)
-    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_diskChanges(prompts)
 {
     setObjectName(u"CfgFileCommands"_s);
     connect(page.openButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_openClick);
@@ -56,11 +57,41 @@ CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPag
     connect(page.saveAsButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveAsClick);
     // Undoing back to the saved lines clears the changed mark; undoing past them sets it.
     connect(&page.history(), &DocumentHistory::changedSinceSaved, &state, &AppState::setCfgChanged);
+    connect(&m_watch, &FileWatch::fileChanged, this, &CfgFileCommands::cfgFileChangedOnDisk);
+    connect(&m_watch, &FileWatch::fileRemoved, this, &CfgFileCommands::cfgFileRemovedOnDisk);
+}
+
+void CfgFileCommands::setCfgPath(const QString& path)
+{
+    m_state.setCfgPath(path);
+    m_watch.watch({path});
+}
+
+void CfgFileCommands::cfgFileChangedOnDisk(const QString& path)
+{
+    const std::optional<QStringList> lines =
+        m_diskChanges.linesToTake(path, m_page.cfgList()->lines(), m_state.cfgChanged());
+    if (!lines)
+        return;
+    m_page.cfgList()->setLines(*lines);
+    m_page.history().clear();
+    m_state.setCfgChanged(false);
+    resetEditorArea();
+    m_page.statusLine()->showStatus(
+        Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path)));
+    Q_EMIT previewRefreshRequested();
+}
+
+void CfgFileCommands::cfgFileRemovedOnDisk(const QString& path)
+{
+    m_page.statusLine()->showStatus(
+        Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
+            .arg(fileNamePart(path)));
 }
 
 bool CfgFileCommands::LoadWorkspaceCfg()
 {
-    m_state.setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
+    setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
     const QString& path = m_state.cfgPath();
     const bool found = fileExists(path) && readLinesFrom(path);
     if (found) {
@@ -152,7 +183,7 @@ bool CfgFileCommands::readLinesFrom(const QString& path)
 
 void CfgFileCommands::bindToFile(const QString& path)
 {
-    m_state.setCfgPath(path);
+    setCfgPath(path);
     m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
 }
 

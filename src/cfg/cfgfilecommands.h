@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/filewatch.h"
+#include "platform/diskchanges.h"
+
 #include <QObject>
 
 class AppState;
@@ -45,8 +48,16 @@ private:
     void offerFileCommands(bool offered);
     // Empties the editor area under the list after the lines were replaced.
     void resetEditorArea();
+    // CfgPath names another file: that one is watched for changes on disk.
+    void setCfgPath(const QString& path);
+    // The file at CfgPath changed on disk: without unsaved changes it is read again at once,
+    // with them the user is asked first. A deleted file is only told of.
+    void cfgFileChangedOnDisk(const QString& path);
+    void cfgFileRemovedOnDisk(const QString& path);
 
     AppState& m_state;
     Prompts& m_prompts;
     CfgEditorPage& m_page;
+    FileWatch m_watch;
+    DiskChanges m_diskChanges;
 };

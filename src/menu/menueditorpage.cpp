@@ -3,6 +3,7 @@
 #include "buffergroup.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
+#include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
@@ -24,9 +25,9 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("MenuEditor"));
     setFixedSize(pageWidth, pageHeight);
 
-    m_helpLine = new QLabel(Translate("Alt+C - установить фокус; F1 - новый, F2 - сохранить, F3 - "
-                                      "открыть; Ctrl+Вверх/вниз - перемещение, Ctrl+D - удалить"),
-                            this);
+    m_helpLine = new StatusLine("Alt+C - установить фокус; F1 - новый, F2 - сохранить, F3 - "
+                                "открыть; Ctrl+Вверх/вниз - перемещение, Ctrl+D - удалить",
+                                this);
     m_helpLine->setObjectName(QStringLiteral("Label2"));
     m_helpLine->setAutoFillBackground(true);
     QFont helpFont = m_helpLine->font();
@@ -127,6 +128,11 @@ void MenuEditorPage::applyHintRule()
 const LineList& MenuEditorPage::menuLines() const
 {
     return *m_items;
+}
+
+void MenuEditorPage::showStatus(const QString& text)
+{
+    m_helpLine->showStatus(text);
 }
 
 QList<QLineEdit*> MenuEditorPage::clipboardMenuFields() const

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class StatusLine;
 
 // The menu editor page MenuEditor: help line, toolbar, item list, field panel, item buffer and
 // the link type explanation, in the page's fixed layout.
@@ -41,6 +42,10 @@ public:
     // The undo history of the item list; every command that changes the list records in it.
     DocumentHistory& history() const { return *m_history; }
 
+    // Tells in the help line, for a while, what happened without the user's command (a file
+    // changed on disk).
+    void showStatus(const QString& text);
+
     // The text fields whose context menu holds the clipboard entries (StEditMenu).
     QList<QLineEdit*> clipboardMenuFields() const;
 
@@ -62,7 +67,7 @@ private:
     void applyHintRule();
 
     AppState& m_state;
-    QLabel* m_helpLine;
+    StatusLine* m_helpLine;
     QToolButton* m_new;
     QToolButton* m_open;
     QToolButton* m_save;

@@ -35,7 +35,8 @@ const QPoint keyMenuOffset(26, 91);
 
 MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
                      BufferCommands& buffer, QObject* parent)
-    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer),
+      m_diskChanges(prompts)
 {
     setObjectName(u"MenuFiles"_s);
     buildMenus();
@@ -52,6 +53,10 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
         m_listMenu->popup(m_page.itemList()->viewport()->mapToGlobal(at));
     });
     connect(&state, &AppState::menuPathChanged, this, &MenuFiles::applyBoundFileRule);
+    connect(&state, &AppState::menuPathChanged, &m_watch,
+            [this](const QString& path) { m_watch.watch({path}); });
+    connect(&m_watch, &FileWatch::fileChanged, this, &MenuFiles::menuFileChangedOnDisk);
+    connect(&m_watch, &FileWatch::fileRemoved, this, &MenuFiles::menuFileRemovedOnDisk);
     // Undoing back to the saved lines clears the changed mark; undoing past them sets it.
     connect(&page.history(), &DocumentHistory::changedSinceSaved, &state,
             &AppState::setMenuChanged);
@@ -151,6 +156,23 @@ void MenuFiles::bind(const QString& path, const QStringList& lines)
     m_page.itemList()->setLines(lines);
     m_page.history().clear();
     m_state.setMenuChanged(false);
+}
+
+void MenuFiles::menuFileChangedOnDisk(const QString& path)
+{
+    const std::optional<QStringList> lines =
+        m_diskChanges.linesToTake(path, m_page.itemList()->lines(), m_state.menuChanged());
+    if (!lines)
+        return;
+    bind(path, *lines);
+    resetListControls();
+    m_page.showStatus(Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path)));
+}
+
+void MenuFiles::menuFileRemovedOnDisk(const QString& path)
+{
+    m_page.showStatus(Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
+                          .arg(fileNamePart(path)));
 }
 
 void MenuFiles::markSaved()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/filewatch.h"
+#include "platform/diskchanges.h"
 #include "platform/prompts.h"
 
 #include <QObject>
@@ -72,6 +74,10 @@ private:
     void bind(const QString& path, const QStringList& lines);
     // The lines as they stand are the file's: the changed mark goes, undo can come back here.
     void markSaved();
+    // The open menu file changed on disk: without unsaved changes it is read again at once,
+    // with them the user is asked first. A deleted file is only told of.
+    void menuFileChangedOnDisk(const QString& path);
+    void menuFileRemovedOnDisk(const QString& path);
     // Reads the file and binds the list to it; false after showing why it could not be read.
     bool load(const QString& path);
     void resetListControls();
@@ -96,4 +102,6 @@ private:
     QMenu* m_saveMenu = nullptr;
     QMenu* m_listMenu = nullptr;
     QList<QAction*> m_boundFileActions;
+    FileWatch m_watch;
+    DiskChanges m_diskChanges;
 };

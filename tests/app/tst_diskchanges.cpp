@@ -1,0 +1,166 @@
+#include "common/linelist.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+#include "support/editorfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList menuLines = {u"A|#1|FILE|0:\\a"_s, u"B|#2|ROOTMENU"_s};
+const QStringList cfgLines = {u"X0 :1"_s, u"Y0 :2"_s};
+
+// Another program writes a file: in place, or as a new file renamed over the old one.
+void writeFromOutside(const QString& path, const QStringList& lines, bool replace)
+{
+    if (replace) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(joinTextLines(lines));
+        file.commit();
+    } else {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(joinTextLines(lines));
+    }
+}
+
+// One of the two documents the editor watches, open in a started editor.
+struct Document
+{
+    const char* list;   // the list that shows its lines
+    const char* status; // the line that tells of a change on disk
+    QString relative;   // below the menu folder
+    QStringList lines;
+};
+
+struct WatchFixture : EditorFixture
+{
+    explicit WatchFixture(const Document& document) : document(document)
+    {
+        writeMenuFolderFile(u"mnu/main.mnu"_s, joinTextLines(menuLines));
+        writeMenuFolderFile(u"data/menu.cfg"_s, joinTextLines(cfgLines));
+        start(menuFolderFile(u"mnu/main.mnu"_s));
+    }
+    const Document document;
+    QString path() const { return menuFolderFile(document.relative); }
+    LineList* list() const { return find<LineList>(document.list); }
+    QString status() const { return find<QLabel>(document.status)->text(); }
+    bool changed() const
+    {
+        return document.relative.endsWith(u".cfg"_s) ? state.cfgChanged() : state.menuChanged();
+    }
+    void editTheLines()
+    {
+        list()->replaceLine(0, u"edited"_s);
+        if (document.relative.endsWith(u".cfg"_s))
+            state.setCfgChanged(true);
+        else
+            state.setMenuChanged(true);
+    }
+};
+
+const Document menuFile{"ContentsFile", "Label2", u"mnu/main.mnu"_s, menuLines};
+const Document cfgFile{"CFG", "CfgStatus", u"data/menu.cfg"_s, cfgLines};
+const QStringList fromOutside = {u"new|#5|FILE|0:\\n"_s};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Document)
+
+class TestDiskChanges : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unchangedDocumentIsReadAgain_data();
+    void unchangedDocumentIsReadAgain();
+    void changedDocumentAsksFirst_data();
+    void changedDocumentAsksFirst();
+    void ownSaveAsksNothing();
+    void deletedFileStaysDeleted();
+};
+
+void TestDiskChanges::unchangedDocumentIsReadAgain_data()
+{
+    QTest::addColumn<Document>("document");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("menu file written in place") << menuFile << false;
+    QTest::newRow("menu file replaced") << menuFile << true;
+    QTest::newRow("menu.cfg written in place") << cfgFile << false;
+    QTest::newRow("menu.cfg replaced") << cfgFile << true;
+}
+
+void TestDiskChanges::unchangedDocumentIsReadAgain()
+{
+    QFETCH(Document, document);
+    QFETCH(bool, replace);
+    WatchFixture editor(document);
+    writeFromOutside(editor.path(), fromOutside, replace);
+    QTRY_COMPARE(editor.list()->lines(), fromOutside);
+    QVERIFY(!editor.changed());
+    QVERIFY(editor.status().contains(u"изменён на диске"_s));
+    QVERIFY(editor.prompts.shown().isEmpty());
+
+    // The file stays watched after it was replaced.
+    writeFromOutside(editor.path(), document.lines, replace);
+    QTRY_COMPARE(editor.list()->lines(), document.lines);
+}
+
+void TestDiskChanges::changedDocumentAsksFirst_data()
+{
+    QTest::addColumn<Document>("document");
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("menu file, yes") << menuFile << true;
+    QTest::newRow("menu file, no") << menuFile << false;
+    QTest::newRow("menu.cfg, yes") << cfgFile << true;
+    QTest::newRow("menu.cfg, no") << cfgFile << false;
+}
+
+void TestDiskChanges::changedDocumentAsksFirst()
+{
+    QFETCH(Document, document);
+    QFETCH(bool, reload);
+    WatchFixture editor(document);
+    editor.editTheLines();
+    const QStringList edited = editor.list()->lines();
+    editor.prompts.answerNext(reload);
+    writeFromOutside(editor.path(), fromOutside, true);
+    QTRY_COMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), 1);
+    QVERIFY(editor.prompts.shown().first().text.contains(fileNamePart(editor.path())));
+    QCOMPARE(editor.list()->lines(), reload ? fromOutside : edited);
+    QCOMPARE(editor.changed(), !reload);
+}
+
+void TestDiskChanges::ownSaveAsksNothing()
+{
+    WatchFixture editor(menuFile);
+    editor.editTheLines();
+    editor.find<QAction>("mSave")->trigger();
+    editor.find<LineList>("CFG")->replaceLine(0, u"X0 :9"_s);
+    QTest::mouseClick(editor.find<QPushButton>("cfg_Save"), Qt::LeftButton);
+    QTest::qWait(500);
+    QVERIFY(editor.prompts.shown().isEmpty());
+    QCOMPARE(editor.list()->line(0), u"edited"_s);
+    QVERIFY(!editor.status().contains(u"изменён на диске"_s));
+}
+
+void TestDiskChanges::deletedFileStaysDeleted()
+{
+    WatchFixture editor(menuFile);
+    QFile::remove(editor.path());
+    QTRY_VERIFY(editor.status().contains(u"удалён"_s));
+    QTest::qWait(300);
+    QCOMPARE(editor.list()->lines(), menuLines);
+    QVERIFY(!QFile::exists(editor.path()));
+}
+
+QTEST_MAIN(TestDiskChanges)
+#include "tst_diskchanges.moc"
