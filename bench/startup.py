@@ -4,6 +4,8 @@
 For several runs, each in a fresh workspace: the time from launch until the X server maps the
 main window (the splash's one-second tick included), read from `xev -root` as it happens, and the
 CPU time the editor uses while idle for 10 s, read from /proc/PID/stat.
+With SAMPLE=1 each run starts on a copy of the sample workspace with its main.mnu open, so the
+idle time is measured with a menu, menu.cfg and the preview's files watched.
 Needs xvfb and x11-utils (xev). Build first: scripts/build.sh.
 """
 import os, re, shutil, statistics, subprocess, sys, tempfile, time
@@ -30,11 +32,16 @@ def main():
         for run in range(1, RUNS + 1):
             workspace = tempfile.mkdtemp()
             shutil.copy(binary, workspace)
+            arguments = []
+            if os.environ.get("SAMPLE"):
+                shutil.copytree(os.path.join(root, "examples", "workspace", "Data"),
+                                os.path.join(workspace, "Data"))
+                arguments = [os.path.join(workspace, "Data", "sMenu", "mnu", "main.mnu")]
             xev = subprocess.Popen(["xev", "-root", "-event", "substructure"],
                                    stdout=subprocess.PIPE, text=True, bufsize=1)
             time.sleep(0.3)
             start = time.monotonic()
-            editor = subprocess.Popen([os.path.join(workspace, "tavu")],
+            editor = subprocess.Popen([os.path.join(workspace, "tavu")] + arguments,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             # xev prints an event's window on the line after its name.
             sizes, mapped_at, event = {}, None, ""
