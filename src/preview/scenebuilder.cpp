@@ -82,13 +82,20 @@ struct PictureRead
     QString error;
 };
 
+// Whether a picture file is there to read; an empty path names none.
+bool isThere(const QFileInfo& file)
+{
+    return file.exists() && !file.isDir();
+}
+
 // Reads a picture by its file's extension, in any letter case: PNG, BMP or JPEG. A path that
 // is empty or names no file is no error: the element it would feed is left out. A file that is
 // no picture by its name is not opened.
-PictureRead readPicture(const QString& path)
+PictureRead readPicture(const QFileInfo& picture)
 {
-    if (!fileExists(path))
+    if (!isThere(picture))
         return {};
+    const QString path = picture.filePath();
     const auto failure = [&path](const QString& reason) {
         return PictureRead{PictureRead::Result::Failed, QImage(),
                            Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
@@ -104,10 +111,10 @@ PictureRead readPicture(const QString& path)
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, extension.sliced(1).toLatin1());
-    QImage picture = reader.read();
-    if (picture.isNull())
+    QImage image = reader.read();
+    if (image.isNull())
         return failure(reader.errorString());
-    return {PictureRead::Result::Read, picture, QString()};
+    return {PictureRead::Result::Read, image, QString()};
 }
 
 // The top-left part of a picture that a box of this size shows.
@@ -169,16 +176,18 @@ private:
     // The picture a value names below data\images; none when the name leads out of the menu
     // folder, by ".." or through a link. A menu folder is often someone else's work, and its
     // values are not to reach any other file.
-    QString imagePath(const QString& backslashName)
+    QFileInfo imagePath(const QString& backslashName)
     {
         const QString path =
             QDir::cleanPath(joinPath(m_menuRoot, u"\\data\\images\\"_s + backslashName));
         if (!isBelow(m_menuRoot, path))
-            return QString();
+            return QFileInfo();
+        // Looking for a link first also tells, for a file that is none, whether it is there.
         const QFileInfo file(path);
-        if (file.isSymLink())
-            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? path : QString();
-        return folderStaysInside(folderPart(path)) ? path : QString();
+        const bool inside = file.isSymLink()
+                                ? isBelow(canonicalMenuRoot(), file.canonicalFilePath())
+                                : folderStaysInside(folderPart(path));
+        return inside ? file : QFileInfo();
     }
 
     // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
@@ -223,9 +232,9 @@ private:
 
     // Reads a picture into picture when its file exists. False when it exists but cannot be
     // read: the render has failed.
-    bool read(const QString& path, QImage& picture, bool& present)
+    bool read(const QFileInfo& file, QImage& picture, bool& present)
     {
-        PictureRead result = readPicture(path);
+        PictureRead result = readPicture(file);
         present = result.result == PictureRead::Result::Read;
         if (result.result == PictureRead::Result::Failed)
             return fail(result.error);
@@ -235,9 +244,9 @@ private:
     }
 
     // The phone's own pictures cannot be shown; one that exists ends the render.
-    bool isPhonePicture(const QString& path) const
+    static bool isPhonePicture(const QFileInfo& file)
     {
-        return extensionPart(path) == phonePictureExtension;
+        return extensionPart(file.filePath()) == phonePictureExtension;
     }
 
     bool readNumber(const QString& value, int& number)
@@ -269,12 +278,12 @@ private:
             bool shown = false;
             bool present = false;
             for (const QString& path : fixedWallpaperPaths(m_input.programDir)) {
-                if (!read(path, stage.wallpaper, present))
+                if (!read(QFileInfo(path), stage.wallpaper, present))
                     return false;
                 shown = shown || present;
             }
             if (!shown && !m_settings.chosenWallpaper.isEmpty() &&
-                !read(m_settings.chosenWallpaper, stage.wallpaper, shown))
+                !read(QFileInfo(m_settings.chosenWallpaper), stage.wallpaper, shown))
                 return false;
             if (shown)
                 return true;
@@ -329,7 +338,7 @@ private:
         if (is(CfgKeys::StartButtonImg) && !setStartButton(picture()))
             return false;
         if (is(CfgKeys::MainCursorImg))
-            m_cursorPath = imagePath(value);
+            m_cursor = imagePath(value);
         if (value.isEmpty())
             return true;
         if (is(CfgKeys::ItemColor))
@@ -362,53 +371,53 @@ private:
         return true;
     }
 
-    bool setBackground(const QString& path)
+    bool setBackground(const QFileInfo& file)
     {
         PictureBox& element = background();
-        if (isPhonePicture(path)) {
-            if (!fileExists(path))
+        if (isPhonePicture(file)) {
+            if (!isThere(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
         }
         bool present = false;
-        if (!read(path, element.picture, present))
+        if (!read(file, element.picture, present))
             return false;
         if (present)
             element.box = boxAt(element.box.left(), element.box.top(), element.picture.size());
         return true;
     }
 
-    bool measureItem(const QString& path)
+    bool measureItem(const QFileInfo& file)
     {
-        const QString extension = UpperCase1251(extensionPart(path));
+        const QString extension = UpperCase1251(extensionPart(file.filePath()));
         if (extension != u".PNG"_s && extension != u".BMP"_s)
             return true;
         QImage picture;
         bool present = false;
-        if (!read(path, picture, present))
+        if (!read(file, picture, present))
             return false;
         if (present)
             m_scene.itemStep = picture.height();
         return true;
     }
 
-    bool setStartButton(const QString& path)
+    bool setStartButton(const QFileInfo& file)
     {
         PictureBox& element = m_scene.stage.startButton;
         element.box.setHeight(0);
-        if (isPhonePicture(path)) {
-            if (!fileExists(path))
+        if (isPhonePicture(file)) {
+            if (!isThere(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
         }
         QImage picture;
         bool present = false;
-        if (!read(path, picture, present))
+        if (!read(file, picture, present))
             return false;
         if (present) {
-            element.picture = transparentPicture(path, picture);
+            element.picture = transparentPicture(file.filePath(), picture);
             const int height = element.picture.height();
             element.box =
                 QRect(0, m_settings.screen.height() - height, element.box.width(), height);
@@ -420,14 +429,14 @@ private:
     // its path), and cut to the icon box: nothing of it past the box is ever seen.
     const PictureRead& icon(const QString& field)
     {
-        auto path = m_iconPaths.constFind(field);
-        if (path == m_iconPaths.cend())
-            path = m_iconPaths.insert(field, imagePath(field));
-        auto found = m_icons.constFind(*path);
+        auto file = m_iconFiles.constFind(field);
+        if (file == m_iconFiles.cend())
+            file = m_iconFiles.insert(field, imagePath(field));
+        auto found = m_icons.constFind(file->filePath());
         if (found == m_icons.cend()) {
-            PictureRead read = isPhonePicture(*path) ? PictureRead() : readPicture(*path);
+            PictureRead read = isPhonePicture(*file) ? PictureRead() : readPicture(*file);
             read.picture = cutToBox(read.picture, {elementSide, elementSide});
-            found = m_icons.insert(*path, std::move(read));
+            found = m_icons.insert(file->filePath(), std::move(read));
         }
         return *found;
     }
@@ -435,9 +444,9 @@ private:
     // The cursor picture, cut to the cursor's box.
     PictureRead cursor(QSize box) const
     {
-        if (isPhonePicture(m_cursorPath))
+        if (isPhonePicture(m_cursor))
             return {};
-        PictureRead read = readPicture(m_cursorPath);
+        PictureRead read = readPicture(m_cursor);
         read.picture = cutToBox(read.picture, box);
         return read;
     }
@@ -561,10 +570,10 @@ private:
     int m_itemXofs = 0;
     int m_itemYofs = 0;
     int m_textXofs = 0;
-    // Empty without a MainCursorImg line, or when its value leads out of the menu folder.
-    QString m_cursorPath;
-    // The icons read in this render: the path of each icon field, and the picture of each path.
-    QHash<QString, QString> m_iconPaths;
+    // None without a MainCursorImg line, or when its value leads out of the menu folder.
+    QFileInfo m_cursor;
+    // The icons read in this render: the file of each icon field, and the picture of each file.
+    QHash<QString, QFileInfo> m_iconFiles;
     QHash<QString, PictureRead> m_icons;
 };
 

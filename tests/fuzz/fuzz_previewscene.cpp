@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Inputs stay quick to draw within these bounds: items all on the base line are all drawn.
-constexpr qsizetype mostLines = 5000;
+constexpr qsizetype mostLines = 1000;
 constexpr qsizetype longestName = 2 * 1024 * 1024;
 
 } // namespace

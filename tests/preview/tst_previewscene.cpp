@@ -95,8 +95,16 @@ QList<int> itemRange(int first, int last)
 class WarningLog
 {
 public:
-    WarningLog() { s_log = this, m_previous = qInstallMessageHandler(&WarningLog::take); }
-    ~WarningLog() { qInstallMessageHandler(m_previous), s_log = nullptr; }
+    WarningLog()
+    {
+        s_log = this;
+        m_previous = qInstallMessageHandler(&WarningLog::take);
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_log = nullptr;
+    }
     QStringList warnings;
 
 private:
@@ -831,7 +839,7 @@ void TestPreviewScene::picturesStayInsideTheMenuFolder_data()
 
     const QColor none;
     // The menu folder is Data/sMenu below the workspace, its pictures in Data/sMenu/data/images;
-    // a picture of each colour lies outside it.
+    // a magenta picture outside.png lies outside it, in the workspace and in Data.
     for (const char* outside :
          {"../../../../outside.png", "..\\..\\..\\..\\outside.png", "../../../outside.png"}) {
         const QString value = QString::fromLatin1(outside);
