@@ -126,9 +126,10 @@ void PreviewCommands::BitBtn3Click()
 
 void PreviewCommands::ChangeBGClick()
 {
-    QColor colour;
+    QColor colour = m_backgroundDialogColour;
     if (!m_prompts.chooseColor(colour))
         return;
+    m_backgroundDialogColour = colour;
     m_options.setBackgroundColour(colour);
     m_options.chooseWallpaper(false);
     b_RefreshPreviewClick();

@@ -65,4 +65,6 @@ private:
     PreviewScene m_scene;
     QImage m_image;
     bool m_drawing = false;
+    // The background colour dialog opens with the colour it last returned, not the swatch's.
+    QColor m_backgroundDialogColour = Qt::white;
 };
