@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppState;
+class CfgValueBoxes;
 class DocumentHistory;
 class LineList;
 class QLabel;
@@ -10,8 +11,9 @@ class QPushButton;
 class QToolButton;
 
 // The configuration editor page CFGEditor: the lines of menu.cfg in the list CFG, the file name
-// and changed labels, the description of the selected line and the file command buttons of the
-// panel Panel3. The commands themselves are CfgFileCommands'.
+// and changed labels, under the list the value editors and the description of the selected line,
+// and the file command buttons of the panel Panel3. The commands themselves are CfgFileCommands'
+// and CfgValueCommands'.
 class CfgEditorPage : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     LineList* defaultLines() const { return m_defaultLines; }
     QLabel* fileNameLabel() const { return m_fileName; }
     QLabel* descriptionLabel() const { return m_description; }
+    // The four value editors under the list.
+    CfgValueBoxes* valueBoxes() const { return m_valueBoxes; }
     QPushButton* openButton() const { return m_open; }
     QPushButton* reloadButton() const { return m_reload; }
     QPushButton* saveButton() const { return m_save; }
@@ -41,6 +45,7 @@ private:
     QLabel* m_fileName;
     QLabel* m_changedMark;
     QLabel* m_description;
+    CfgValueBoxes* m_valueBoxes;
     QToolButton* m_undo;
     QToolButton* m_redo;
     DocumentHistory* m_history;
