@@ -47,6 +47,14 @@ void refuseColons(QLineEdit* edit)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[^:]*"_s), edit));
 }
 
+// A spin box that lets its owner see the text field inside it.
+class NumberBox : public QSpinBox
+{
+public:
+    using QSpinBox::lineEdit;
+    using QSpinBox::QSpinBox;
+};
+
 bool isLeftClick(QEvent* event)
 {
     return event->type() == QEvent::MouseButtonRelease &&
@@ -88,7 +96,7 @@ QGroupBox* CfgValueBoxes::buildTextBox()
 QGroupBox* CfgValueBoxes::buildValueBox()
 {
     QGroupBox* box = valueBox("ValueBox", "Значение", this);
-    m_numberEdit = new QSpinBox(box);
+    m_numberEdit = new NumberBox(box);
     m_numberEdit->setObjectName(u"ValEBox"_s);
     m_numberEdit->setAccessibleName(box->title());
     m_numberEdit->setRange(0, numberMaximum);
@@ -250,6 +258,11 @@ QGroupBox* CfgValueBoxes::shownBox() const
             return box;
     }
     return nullptr;
+}
+
+QLineEdit* CfgValueBoxes::numberText() const
+{
+    return static_cast<NumberBox*>(m_numberEdit)->lineEdit();
 }
 
 int CfgValueBoxes::tallestBoxHeight() const

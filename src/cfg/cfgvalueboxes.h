@@ -37,6 +37,9 @@ public:
 
     QLineEdit* textEdit() const { return m_textEdit; }
     QSpinBox* numberEdit() const { return m_numberEdit; }
+    // The text field of the number box: it reports every change of the text, an empty text
+    // included, where the box itself reports only changes of its number.
+    QLineEdit* numberText() const;
 
     // The sliders in the order red, green, blue, alpha.
     QSlider* redBar() const { return m_bars[0]; }

@@ -56,7 +56,7 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
 
     connect(m_boxes.textEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::TextEBoxChange);
     m_boxes.textEdit()->installEventFilter(this);
-    connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::ValEBoxChange);
+    connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::ValEBoxChange);
     m_boxes.numberEdit()->installEventFilter(this);
     connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::ImgEBoxChange);
     m_boxes.imageEdit()->installEventFilter(this);
@@ -192,11 +192,10 @@ void CfgValueCommands::TextEBoxChange()
 
 void CfgValueCommands::ValEBoxChange(const QString& text)
 {
+    // An emptied box shows 0 at once, selected, so that the next digit replaces it.
     if (text.isEmpty()) {
-        // The box shows 0 at once, which changes its text again and applies that.
         m_boxes.numberEdit()->setValue(0);
         m_boxes.numberEdit()->selectAll();
-        return;
     }
     if (!m_filling)
         ValueEditClick();
