@@ -6,14 +6,12 @@
 #include "common/textfile.h"
 #include "common/translate.h"
 #include "menu/menuline.h"
+#include "picturecache.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
-#include <QImageReader>
 
 #include <algorithm>
 #include <limits>
@@ -69,55 +67,6 @@ bool meetsScreen(qint64 start, qint64 length, int size)
     return start < size && start + length > 0;
 }
 
-struct PictureRead
-{
-    enum class Result
-    {
-        Missing,
-        Read,
-        Failed
-    };
-    Result result = Result::Missing;
-    QImage picture;
-    QString error;
-};
-
-// Reads a picture by its file's extension, in any letter case: PNG, BMP or JPEG. A path that
-// is empty or names no file is no error: the element it would feed is left out. A file that is
-// no picture by its name is not opened.
-PictureRead readPicture(const QString& path)
-{
-    if (!fileExists(path))
-        return {};
-    const auto failure = [&path](const QString& reason) {
-        return PictureRead{PictureRead::Result::Failed, QImage(),
-                           Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
-                               .arg(QDir::toNativeSeparators(path), reason)};
-    };
-    static const QStringList knownExtensions = {u".png"_s, u".bmp"_s, u".jpg"_s, u".jpeg"_s};
-    const QString extension = extensionPart(path).toLower();
-    if (!knownExtensions.contains(extension))
-        return failure(Translate("неизвестное расширение файла (%1)").arg(extensionPart(path)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, extension.sliced(1).toLatin1());
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return failure(reader.errorString());
-    return {PictureRead::Result::Read, picture, QString()};
-}
-
-// The top-left part of a picture that a box of this size shows.
-QImage cutToBox(const QImage& picture, QSize box)
-{
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    return picture.copy(QRect(QPoint(0, 0), box).intersected(picture.rect()));
-}
-
 // A start-button picture is drawn transparent: a bitmap leaves out the colour of its bottom-left
 // pixel, other pictures show through their alpha channel.
 QImage transparentPicture(const QString& path, const QImage& picture)
@@ -150,8 +99,9 @@ class SceneBuilder
 {
 public:
     SceneBuilder(const PreviewInput& input, PreviewStage stage, quint8 cursor,
-                 const HexReport& report)
+                 const HexReport& report, PictureCache* pictures)
         : m_input(input), m_settings(input.settings), m_report(report),
+          m_pictures(pictures ? *pictures : m_ownPictures),
           m_menuRoot(QDir::cleanPath(QDir(input.menuFolder).absolutePath()))
     {
         m_scene.stage = std::move(stage);
@@ -160,26 +110,31 @@ public:
 
     PreviewScene build()
     {
+        m_pictures.beginRender();
         if (showWallpaper() && loadPreviewList() && scanCfgLines())
             placeItems();
+        m_pictures.endRender();
         return std::move(m_scene);
     }
 
 private:
-    // The picture a value names below data\images; none when the name leads out of the menu
-    // folder, by ".." or through a link. A menu folder is often someone else's work, and its
-    // values are not to reach any other file.
-    QString imagePath(const QString& backslashName)
+    // The picture file a value names below data\images; none (an empty path) when the name
+    // leads out of the menu folder, by ".." or through a link. A menu folder is often someone
+    // else's work, and its values are not to reach any other file. What was learnt of the file
+    // here serves its reading too.
+    QFileInfo imageFile(const QString& backslashName)
     {
         const QString path =
             QDir::cleanPath(joinPath(m_menuRoot, u"\\data\\images\\"_s + backslashName));
         if (!isBelow(m_menuRoot, path))
-            return QString();
+            return QFileInfo();
         const QFileInfo file(path);
         if (file.isSymLink())
-            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? path : QString();
-        return folderStaysInside(folderPart(path)) ? path : QString();
+            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? file : QFileInfo();
+        return folderStaysInside(folderPart(path)) ? file : QFileInfo();
     }
+
+    static bool isFile(const QFileInfo& file) { return file.exists() && !file.isDir(); }
 
     // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
     bool folderStaysInside(const QString& folder)
@@ -221,11 +176,18 @@ private:
         return false;
     }
 
+    // A picture, cut to the top-left part a box of the size cut shows when one is given. The
+    // cache reads each file once a render, under whatever spelling of its path.
+    PictureRead load(const QFileInfo& file, QSize cut = QSize())
+    {
+        return m_pictures.read(file, cut);
+    }
+
     // Reads a picture into picture when its file exists. False when it exists but cannot be
     // read: the render has failed.
-    bool read(const QString& path, QImage& picture, bool& present)
+    bool read(const QFileInfo& file, QImage& picture, bool& present)
     {
-        PictureRead result = readPicture(path);
+        PictureRead result = load(file);
         present = result.result == PictureRead::Result::Read;
         if (result.result == PictureRead::Result::Failed)
             return fail(result.error);
@@ -269,12 +231,12 @@ private:
             bool shown = false;
             bool present = false;
             for (const QString& path : fixedWallpaperPaths(m_input.programDir)) {
-                if (!read(path, stage.wallpaper, present))
+                if (!read(QFileInfo(path), stage.wallpaper, present))
                     return false;
                 shown = shown || present;
             }
             if (!shown && !m_settings.chosenWallpaper.isEmpty() &&
-                !read(m_settings.chosenWallpaper, stage.wallpaper, shown))
+                !read(QFileInfo(m_settings.chosenWallpaper), stage.wallpaper, shown))
                 return false;
             if (shown)
                 return true;
@@ -318,7 +280,7 @@ private:
         // The file name part of the value: on the phone folders are separated by "\", here
         // "/" separates them too.
         const qsizetype nameStart = std::max(value.lastIndexOf(u'\\'), value.lastIndexOf(u'/')) + 1;
-        const auto picture = [&] { return imagePath(value.sliced(nameStart)); };
+        const auto picture = [&] { return imageFile(value.sliced(nameStart)); };
         const auto is = [&line](const char* key) {
             return StartsWith(QString::fromLatin1(key), line);
         };
@@ -329,7 +291,7 @@ private:
         if (is(CfgKeys::StartButtonImg) && !setStartButton(picture()))
             return false;
         if (is(CfgKeys::MainCursorImg))
-            m_cursorPath = imagePath(value);
+            m_cursorFile = imageFile(value);
         if (value.isEmpty())
             return true;
         if (is(CfgKeys::ItemColor))
@@ -362,53 +324,53 @@ private:
         return true;
     }
 
-    bool setBackground(const QString& path)
+    bool setBackground(const QFileInfo& file)
     {
         PictureBox& element = background();
-        if (isPhonePicture(path)) {
-            if (!fileExists(path))
+        if (isPhonePicture(file.filePath())) {
+            if (!isFile(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
         }
         bool present = false;
-        if (!read(path, element.picture, present))
+        if (!read(file, element.picture, present))
             return false;
         if (present)
             element.box = boxAt(element.box.left(), element.box.top(), element.picture.size());
         return true;
     }
 
-    bool measureItem(const QString& path)
+    bool measureItem(const QFileInfo& file)
     {
-        const QString extension = UpperCase1251(extensionPart(path));
+        const QString extension = UpperCase1251(extensionPart(file.filePath()));
         if (extension != u".PNG"_s && extension != u".BMP"_s)
             return true;
         QImage picture;
         bool present = false;
-        if (!read(path, picture, present))
+        if (!read(file, picture, present))
             return false;
         if (present)
             m_scene.itemStep = picture.height();
         return true;
     }
 
-    bool setStartButton(const QString& path)
+    bool setStartButton(const QFileInfo& file)
     {
         PictureBox& element = m_scene.stage.startButton;
         element.box.setHeight(0);
-        if (isPhonePicture(path)) {
-            if (!fileExists(path))
+        if (isPhonePicture(file.filePath())) {
+            if (!isFile(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
         }
         QImage picture;
         bool present = false;
-        if (!read(path, picture, present))
+        if (!read(file, picture, present))
             return false;
         if (present) {
-            element.picture = transparentPicture(path, picture);
+            element.picture = transparentPicture(file.filePath(), picture);
             const int height = element.picture.height();
             element.box =
                 QRect(0, m_settings.screen.height() - height, element.box.width(), height);
@@ -416,30 +378,26 @@ private:
         return true;
     }
 
-    // An item's icon, read once a render however many items show it (under whatever spelling of
-    // its path), and cut to the icon box: nothing of it past the box is ever seen.
+    // An item's icon, looked up once a render however many items show it, and cut to the icon
+    // box: nothing of it past the box is ever seen.
     const PictureRead& icon(const QString& field)
     {
-        auto path = m_iconPaths.constFind(field);
-        if (path == m_iconPaths.cend())
-            path = m_iconPaths.insert(field, imagePath(field));
-        auto found = m_icons.constFind(*path);
+        auto found = m_icons.constFind(field);
         if (found == m_icons.cend()) {
-            PictureRead read = isPhonePicture(*path) ? PictureRead() : readPicture(*path);
-            read.picture = cutToBox(read.picture, {elementSide, elementSide});
-            found = m_icons.insert(*path, std::move(read));
+            const QFileInfo file = imageFile(field);
+            found = m_icons.insert(field, isPhonePicture(file.filePath())
+                                              ? PictureRead()
+                                              : load(file, {elementSide, elementSide}));
         }
         return *found;
     }
 
     // The cursor picture, cut to the cursor's box.
-    PictureRead cursor(QSize box) const
+    PictureRead cursor(QSize box)
     {
-        if (isPhonePicture(m_cursorPath))
+        if (isPhonePicture(m_cursorFile.filePath()))
             return {};
-        PictureRead read = readPicture(m_cursorPath);
-        read.picture = cutToBox(read.picture, box);
-        return read;
+        return load(m_cursorFile, box);
     }
 
     // Adds an item's picture element when its picture exists and the element reaches the
@@ -503,6 +461,7 @@ private:
     {
         const QStringList& lines = m_scene.stage.previewList;
         const qsizetype count = lines.size();
+        m_icons.reserve(count);
         if (int(m_scene.cursor) > count - 1)
             m_scene.cursor = quint8(count - 1);
 
@@ -548,6 +507,9 @@ private:
     const PreviewInput& m_input;
     const PreviewSettings& m_settings;
     const HexReport& m_report;
+    // The pictures read: kept from render to render by the caller's cache, or for this render.
+    PictureCache m_ownPictures;
+    PictureCache& m_pictures;
     // The menu folder as an absolute path, and with its links resolved once a picture needs it;
     // no picture is read from outside it.
     const QString m_menuRoot;
@@ -561,10 +523,9 @@ private:
     int m_itemXofs = 0;
     int m_itemYofs = 0;
     int m_textXofs = 0;
-    // Empty without a MainCursorImg line, or when its value leads out of the menu folder.
-    QString m_cursorPath;
-    // The icons read in this render: the path of each icon field, and the picture of each path.
-    QHash<QString, QString> m_iconPaths;
+    // No file without a MainCursorImg line, or when its value leads out of the menu folder.
+    QFileInfo m_cursorFile;
+    // The icon of each icon field in this render.
     QHash<QString, PictureRead> m_icons;
 };
 
@@ -580,7 +541,7 @@ QStringList fixedWallpaperPaths(const QString& programDir)
 }
 
 PreviewScene buildPreviewScene(const PreviewInput& input, PreviewStage stage, quint8 cursor,
-                               const HexReport& report)
+                               const HexReport& report, PictureCache* pictures)
 {
-    return SceneBuilder(input, std::move(stage), cursor, report).build();
+    return SceneBuilder(input, std::move(stage), cursor, report, pictures).build();
 }
