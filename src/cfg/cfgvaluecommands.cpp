@@ -56,6 +56,7 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
 
     connect(m_boxes.textEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::TextEBoxChange);
     m_boxes.textEdit()->installEventFilter(this);
+    connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::ValEBoxChange);
     connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::ValEBoxChange);
     m_boxes.numberEdit()->installEventFilter(this);
     connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::ImgEBoxChange);
@@ -190,15 +191,21 @@ void CfgValueCommands::TextEBoxChange()
         TextEditClick();
 }
 
-void CfgValueCommands::ValEBoxChange(const QString& text)
+void CfgValueCommands::ValEBoxChange()
 {
+    QSpinBox* box = m_boxes.numberEdit();
     // An emptied box shows 0 at once, selected, so that the next digit replaces it.
-    if (text.isEmpty()) {
-        m_boxes.numberEdit()->setValue(0);
-        m_boxes.numberEdit()->selectAll();
+    if (box->text().isEmpty()) {
+        box->setValue(0);
+        box->selectAll();
     }
-    if (!m_filling)
-        ValueEditClick();
+    if (m_filling)
+        return;
+    const LineList* lines = m_page.cfgList();
+    const int row = lines->selectedRow();
+    if (row >= 0 && lines->line(row) == JoinCfgLine(m_key, box->text()))
+        return;
+    ValueEditClick();
 }
 
 void CfgValueCommands::ImgEBoxChange()

@@ -65,7 +65,9 @@ private:
     };
 
     void TextEBoxChange();
-    void ValEBoxChange(const QString& text);
+    // The number box reports its number's changes (keys, arrows, wheel) and its text's
+    // (typing, an emptied box); a change that reaches the line twice is applied once.
+    void ValEBoxChange();
     void ImgEBoxChange();
     // A slider moved: the others' twin handlers differ only in the slider they name.
     void BarChange();

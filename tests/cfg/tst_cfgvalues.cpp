@@ -364,9 +364,16 @@ void TestCfgValues::numberBox()
     QTest::keyClicks(editor.numberBox(), u"5"_s);
     QCOMPARE(editor.line(0), u"X0 :5"_s);
 
+    // The arrow keys step the number.
+    QTest::keyClick(editor.numberBox(), Qt::Key_Up);
+    QCOMPARE(editor.line(0), u"X0 :6"_s);
+    QTest::keyClick(editor.numberBox(), Qt::Key_Down);
+    QTest::keyClick(editor.numberBox(), Qt::Key_Down);
+    QCOMPARE(editor.line(0), u"X0 :4"_s);
+
     // Enter applies without leaving the box.
     QTest::keyClick(editor.numberBox(), Qt::Key_Return);
-    QCOMPARE(editor.line(0), u"X0 :5"_s);
+    QCOMPARE(editor.line(0), u"X0 :4"_s);
     QVERIFY(editor.numberBox()->hasFocus());
     QVERIFY(editor.otherMessages().isEmpty());
 }
@@ -383,7 +390,9 @@ void TestCfgValues::numberThatIsNoInteger()
     QCOMPARE(editor.line(0), u"ItemXofsSub :1.5"_s);
     QVERIFY(!editor.state.cfgChanged());
 
-    // The box stays usable: editing it rewrites the line.
+    // The box stays usable: editing it rewrites the line, even with the 0 it shows.
+    editor.typeNumber(u"0"_s);
+    QCOMPARE(editor.line(0), u"ItemXofsSub :0"_s);
     editor.typeNumber(u"12"_s);
     QCOMPARE(editor.line(0), u"ItemXofsSub :12"_s);
 }
