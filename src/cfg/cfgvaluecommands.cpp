@@ -65,7 +65,8 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
     DocumentHistory& history = page.history();
     for (QSlider* bar : m_boxes.bars()) {
         connect(bar, &QSlider::valueChanged, this, &CfgValueCommands::BarChange);
-        // A drag is one step; each key press, page click or wheel turn is a step of its own.
+        // A drag (or a turn of the wheel) is one step; each key press or page click is a step
+        // of its own.
         connect(bar, &QSlider::sliderReleased, &history, &DocumentHistory::endMerging);
         connect(bar, &QSlider::actionTriggered, &history, [&history](int action) {
             if (action != QAbstractSlider::SliderMove)
