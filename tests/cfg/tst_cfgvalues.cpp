@@ -276,6 +276,13 @@ void TestCfgValues::slidersWriteTheLine()
 {
     ValueEditor editor({u"ItemColor :64FF0000"_s, u"Name :"_s});
     editor.select(0);
+    QCOMPARE(editor.description(), u"Цвет текста"_s);
+    QCOMPARE(editor.sliders(), (QList<int>{0, 0, 255, 100}));
+    QCOMPARE(editor.sliderLabels(),
+             (QStringList{u"0 / 00"_s, u"0 / 00"_s, u"255 / FF"_s, u"100 / 64"_s}));
+    QCOMPARE(editor.swatch(), QColor(Qt::blue));
+    QVERIFY(!editor.changedMark());
+
     editor.drag("RBar", {128});
     QCOMPARE(editor.line(0), u"ItemColor :64FF0080"_s);
     QCOMPARE(editor.find<QLabel>("RLab")->text(), u"128 / 80"_s);
