@@ -220,6 +220,10 @@
         <translation>Choose the working "Start" menu folder (sMenu)</translation>
     </message>
     <message>
+        <source>Выбрать изображение</source>
+        <translation>Pick a picture</translation>
+    </message>
+    <message>
         <source>Выбрать папку с меню "Пуск"</source>
         <translation>Choose the "Start" menu folder</translation>
     </message>
@@ -248,6 +252,18 @@
         <translation>There are unsaved changes. Do you really want to quit?</translation>
     </message>
     <message>
+        <source>Зеленый (G):</source>
+        <translation>Green (G):</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Значение цвета (AABBGGRR)</source>
+        <translation>Colour value (AABBGGRR)</translation>
+    </message>
+    <message>
         <source>Из буфера</source>
         <translation>From buffer</translation>
     </message>
@@ -256,8 +272,16 @@
         <translation>Modified</translation>
     </message>
     <message>
+        <source>Изменение значения</source>
+        <translation>Change of a value</translation>
+    </message>
+    <message>
         <source>Изменить</source>
         <translation>Change</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Иконка (F8)</source>
@@ -290,6 +314,10 @@
     <message>
         <source>Копировать</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Красный (R):</source>
+        <translation>Red (R):</translation>
     </message>
     <message>
         <source>Курсор "%1": нужно целое число от 0 до 255.</source>
@@ -430,6 +458,10 @@
         <translation>Picture...</translation>
     </message>
     <message>
+        <source>Образец цвета</source>
+        <translation>Colour sample</translation>
+    </message>
+    <message>
         <source>Опции предпросмотра</source>
         <translation>Preview options</translation>
     </message>
@@ -480,6 +512,10 @@
     <message>
         <source>Очистить буфер</source>
         <translation>Clear buffer</translation>
+    </message>
+    <message>
+        <source>Палитра...</source>
+        <translation>Palette...</translation>
     </message>
     <message>
         <source>Папка</source>
@@ -542,6 +578,14 @@
         <translation>Preview</translation>
     </message>
     <message>
+        <source>Предпросмотр изображения</source>
+        <translation>Picture preview</translation>
+    </message>
+    <message>
+        <source>Прозрачность (A):</source>
+        <translation>Opacity (A):</translation>
+    </message>
+    <message>
         <source>Пункты меню</source>
         <translation>Menu items</translation>
     </message>
@@ -586,6 +630,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона.</source>
         <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen.</translation>
+    </message>
+    <message>
+        <source>Синий (B):</source>
+        <translation>Blue (B):</translation>
     </message>
     <message>
         <source>Смещение меню по У снизу</source>
@@ -688,6 +736,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>The PNG file to write.</translation>
     </message>
     <message>
+        <source>Файл изображения</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
         <source>Файл обоев (PNG, JPG или BMP).</source>
         <translation>Wallpaper file (PNG, JPG or BMP).</translation>
     </message>
@@ -722,6 +774,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Фон...</source>
         <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Цвет обводки</source>

@@ -4,6 +4,7 @@
 #include "actionlist.h"
 #include "cfg/cfgeditorpage.h"
 #include "cfg/cfgfilecommands.h"
+#include "cfg/cfgvaluecommands.h"
 #include "check/checkcommands.h"
 #include "check/checkwindow.h"
 #include "common/appstate.h"
@@ -139,7 +140,8 @@ void TMainForm::createCommands()
     m_itemListCommands =
         new ItemListCommands(m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
                              {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, this);
-    m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, this);
+    m_cfgValues = new CfgValueCommands(m_state, m_prompts, *m_cfgPage, this);
+    m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, *m_cfgValues, this);
     m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
                                     *m_cfgPage->cfgList(), this);
     m_send =
@@ -167,6 +169,10 @@ void TMainForm::wireCommands()
             &PreviewCommands::b_RefreshPreviewClick);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
             &PreviewCommands::b_RefreshPreviewClick);
+    connect(m_cfgValues, &CfgValueCommands::previewRefreshRequested, m_preview,
+            &PreviewCommands::b_RefreshPreviewClick);
+    connect(m_cfgValues, &CfgValueCommands::autoUpdateRefreshRequested, m_preview,
+            &PreviewCommands::refreshWhenAutoUpdating);
     connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send,
             &SendCommands::SendOnPhoneClick);
     connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::MenuSendOnPhoneClick);
@@ -278,6 +284,7 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
     m_menuFiles->setDialogs(dialogs.saveName, dialogs.chooser);
     m_send->setDialog(dialogs.sendDestination);
     m_iconField->setChooser(dialogs.chooser);
+    m_cfgValues->setChooser(dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::PhoneFolder, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::PhoneFile, dialogs.phoneFolders);
@@ -305,7 +312,7 @@ void TMainForm::showCfgLine(int line)
 {
     activateWindow();
     m_editor->setCurrentWidget(m_cfgPage);
-    m_cfgFiles->showLine(line - 1);
+    m_cfgValues->showLine(line - 1);
 }
 
 void TMainForm::loadWorkspace()

@@ -8,6 +8,7 @@ class AppState;
 class BufferCommands;
 class CfgEditorPage;
 class CfgFileCommands;
+class CfgValueCommands;
 class CheckCommands;
 class CheckWindow;
 class IconFieldCommands;
@@ -112,6 +113,7 @@ private:
     IconFieldCommands* m_iconField = nullptr;
     ItemEditor* m_itemEditor = nullptr;
     ItemListCommands* m_itemListCommands = nullptr;
+    CfgValueCommands* m_cfgValues = nullptr;
     CfgFileCommands* m_cfgFiles = nullptr;
     PreviewCommands* m_preview = nullptr;
     SendCommands* m_send = nullptr;

@@ -1,6 +1,7 @@
 #include "cfgeditorpage.h"
 
 #include "cfg/keycatalogue.h"
+#include "cfgvalueboxes.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
 #include "common/linelist.h"
@@ -46,6 +47,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     m_description = new QLabel(this);
     m_description->setObjectName(u"DescriptionItemLabel"_s);
     m_description->setWordWrap(true);
+    m_valueBoxes = new CfgValueBoxes(this);
 
     m_commands = new QWidget(this);
     m_commands->setObjectName(u"Panel3"_s);
@@ -80,12 +82,21 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     header->addWidget(m_undo);
     header->addWidget(m_redo);
 
+    // The description follows the value box shown. Their place keeps the height of the tallest
+    // box and two lines of description, so the list keeps its height whichever box shows.
+    auto* editorArea = new QVBoxLayout;
+    editorArea->addWidget(m_valueBoxes);
+    editorArea->addWidget(m_description);
+    editorArea->addStretch();
+
     auto* layout = new QGridLayout(this);
     layout->addLayout(header, 0, 0, 1, 2);
     layout->addWidget(m_cfg, 1, 0);
     layout->addWidget(m_commands, 1, 1);
-    layout->addWidget(m_description, 2, 0, 1, 2);
+    layout->addLayout(editorArea, 2, 0, 1, 2);
     layout->setRowStretch(1, 1);
+    layout->setRowMinimumHeight(2, m_valueBoxes->tallestBoxHeight() + editorArea->spacing() +
+                                       2 * m_description->fontMetrics().lineSpacing());
     layout->setColumnStretch(0, 1);
 }
 

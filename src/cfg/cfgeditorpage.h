@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppState;
+class CfgValueBoxes;
 class DocumentHistory;
 class LineList;
 class QLabel;
@@ -11,8 +12,9 @@ class QToolButton;
 class StatusLine;
 
 // The configuration editor page CFGEditor: the lines of menu.cfg in the list CFG, the file name
-// and changed labels, the description of the selected line and the file command buttons of the
-// panel Panel3. The commands themselves are CfgFileCommands'.
+// and changed labels, under the list the value editors and the description of the selected line,
+// and the file command buttons of the panel Panel3. The commands themselves are CfgFileCommands'
+// and CfgValueCommands'.
 class CfgEditorPage : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
     // Tells for a while what happened without the user's command (a file changed on disk).
     StatusLine* statusLine() const { return m_status; }
+    // The four value editors under the list.
+    CfgValueBoxes* valueBoxes() const { return m_valueBoxes; }
     QPushButton* openButton() const { return m_open; }
     QPushButton* reloadButton() const { return m_reload; }
     QPushButton* saveButton() const { return m_save; }
@@ -45,6 +49,7 @@ private:
     QLabel* m_changedMark;
     StatusLine* m_status;
     QLabel* m_description;
+    CfgValueBoxes* m_valueBoxes;
     QToolButton* m_undo;
     QToolButton* m_redo;
     DocumentHistory* m_history;

@@ -1,6 +1,7 @@
 #include "cfgfilecommands.h"
 
 #include "cfgeditorpage.h"
+#include "cfgvaluecommands.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
 #include "common/linelist.h"
@@ -44,8 +45,9 @@ FileDialogSpec CFGSave()
 } // namespace
 
 CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPage& page,
-                                 QObject* parent)
-    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_diskChanges(prompts)
+                                 CfgValueCommands& values, QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_values(values),
+      m_diskChanges(prompts)
 {
     setObjectName(u"CfgFileCommands"_s);
     connect(page.openButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_openClick);
@@ -76,7 +78,7 @@ void CfgFileCommands::cfgFileChangedOnDisk(const QString& path)
     m_page.cfgList()->setLines(*lines);
     m_page.history().clear();
     m_state.setCfgChanged(false);
-    resetEditorArea();
+    m_values.resetEditorArea();
     m_page.statusLine()->showStatus(
         Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path)));
     Q_EMIT previewRefreshRequested();
@@ -103,16 +105,9 @@ bool CfgFileCommands::LoadWorkspaceCfg()
     }
     m_page.cfgList()->setEnabled(true);
     offerFileCommands(found);
+    // A box left showing would write into whatever line is selected next.
+    m_values.resetEditorArea();
     return found;
-}
-
-void CfgFileCommands::showLine(int row)
-{
-    LineList* lines = m_page.cfgList();
-    if (row < 0 || row >= lines->count())
-        return;
-    lines->selectRow(row);
-    lines->setFocus();
 }
 
 void CfgFileCommands::cfg_openClick()
@@ -129,7 +124,7 @@ void CfgFileCommands::cfg_openClick()
         return;
     bindToFile(path);
     m_state.setCfgChanged(false);
-    resetEditorArea();
+    m_values.resetEditorArea();
     Q_EMIT previewRefreshRequested();
 }
 
@@ -141,7 +136,7 @@ void CfgFileCommands::cfg_OpenFromCFGClick()
     if (fileExists(path) && !readLinesFrom(path))
         return;
     m_state.setCfgChanged(false);
-    resetEditorArea();
+    m_values.resetEditorArea();
     Q_EMIT previewRefreshRequested();
 }
 
@@ -200,9 +195,4 @@ void CfgFileCommands::offerFileCommands(bool offered)
 {
     m_page.reloadButton()->setEnabled(offered);
     m_page.saveButton()->setEnabled(offered);
-}
-
-void CfgFileCommands::resetEditorArea()
-{
-    m_page.descriptionLabel()->clear();
 }

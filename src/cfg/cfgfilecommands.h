@@ -7,6 +7,7 @@
 
 class AppState;
 class CfgEditorPage;
+class CfgValueCommands;
 class Prompts;
 
 // The file commands of the configuration editor: loading the workspace's menu.cfg, Open, Reload
@@ -18,14 +19,12 @@ class CfgFileCommands : public QObject
 
 public:
     CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPage& page,
-                    QObject* parent = nullptr);
+                    CfgValueCommands& values, QObject* parent = nullptr);
 
     // Points CfgPath at the workspace's menu.cfg and shows its lines, or the default lines with
     // "Не найден " and the path when the file is missing. Returns whether the file exists.
+    // The value editors are emptied, as the line they showed is gone.
     bool LoadWorkspaceCfg();
-
-    // Selects a line (counted from 0) and gives the list the focus.
-    void showLine(int row);
 
     void cfg_openClick();
     void cfg_OpenFromCFGClick();
@@ -58,6 +57,7 @@ private:
     AppState& m_state;
     Prompts& m_prompts;
     CfgEditorPage& m_page;
+    CfgValueCommands& m_values;
     FileWatch m_watch;
     DiskChanges m_diskChanges;
 };

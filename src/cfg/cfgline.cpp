@@ -2,6 +2,8 @@
 
 #include "common/translate.h"
 
+#include <algorithm>
+
 CfgLine SplitCfgLine(const QString& line)
 {
     const qsizetype first = line.indexOf(u':');
@@ -37,4 +39,50 @@ CfgColour ReadCfgColour(const QString& value, const HexReport& report)
 {
     const auto pair = [&](int index) { return ReadHex(value.mid(index * 2, 2), report); };
     return {pair(0), pair(1), pair(2), pair(3)};
+}
+
+QString JoinCfgLine(const QString& key, const QString& value)
+{
+    return key + u':' + value;
+}
+
+QString HexPair(int component)
+{
+    return QString::number(component, 16).toUpper().rightJustified(2, u'0');
+}
+
+QString CfgColourText(const CfgColour& colour)
+{
+    return HexPair(colour.alpha) + HexPair(colour.blue) + HexPair(colour.green) +
+           HexPair(colour.red);
+}
+
+QString CfgColourValue(const QString& colourText)
+{
+    return colourText == u"00000000" ? QString() : colourText;
+}
+
+QString SliderPositionText(int position)
+{
+    return QString::number(position) + u" / " + HexPair(position);
+}
+
+std::optional<int> ReadCfgNumber(const QString& value)
+{
+    if (value.isEmpty())
+        return 0;
+    qsizetype start = 0;
+    while (start < value.size() && value.at(start).isSpace())
+        ++start;
+    QStringView number = QStringView(value).sliced(start);
+    const QStringView digits =
+        number.startsWith(u'-') || number.startsWith(u'+') ? number.sliced(1) : number;
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const int parsed = number.toInt(&fits, 10);
+    if (!fits)
+        return std::nullopt;
+    return parsed;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // One line of menu.cfg: the key is the text before the first ':', the value the text between the
 // first and the second ':' (or the end of the line). Text from a second ':' on belongs to no
@@ -33,3 +34,25 @@ struct CfgColour
 };
 
 CfgColour ReadCfgColour(const QString& value, const HexReport& report);
+
+// The line an editor writes for a value: the key part as it stood before the first ':', then
+// ':' and the value. Text that followed a second ':' is not carried over.
+QString JoinCfgLine(const QString& key, const QString& value);
+
+// A colour component as at least two capital hexadecimal digits: 0 is "00", 100 is "64".
+QString HexPair(int component);
+
+// The colour editor's text of a colour: AABBGGRR, each pair two capital hexadecimal digits.
+QString CfgColourText(const CfgColour& colour);
+
+// The value a colour editor writes for its text: an all-zero colour is written as the empty
+// value, which reads the same.
+QString CfgColourValue(const QString& colourText);
+
+// What a slider of the colour editor shows for its position: "128 / 80".
+QString SliderPositionText(int position);
+
+// The number of a number value as the number editor reads it: an empty value is 0; otherwise a
+// decimal integer with optional leading blanks and sign. None for any other text, or a number
+// that does not fit 32 bits.
+std::optional<int> ReadCfgNumber(const QString& value);

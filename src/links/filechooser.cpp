@@ -287,11 +287,7 @@ void TCIcons::showPreview(const QString& path)
         return;
     for (QLabel* square : std::as_const(m_iconSquares))
         square->setPixmap(fittedPixmap(picture, square->size()));
-    // The image panel shows the picture at its own size when it fits, smaller when it does not.
-    m_imagePanel->setPixmap(picture.width() <= imagePanelSize.width() &&
-                                    picture.height() <= imagePanelSize.height()
-                                ? QPixmap::fromImage(picture)
-                                : fittedPixmap(picture, imagePanelSize));
+    m_imagePanel->setPixmap(pixmapWithin(picture, imagePanelSize));
     m_resolution->setText(QString::number(picture.width()) + u'x' +
                           QString::number(picture.height()));
     m_resolution->show();

@@ -21,3 +21,10 @@ QPixmap fittedPixmap(const QImage& picture, const QSize& box)
 {
     return QPixmap::fromImage(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
+
+QPixmap pixmapWithin(const QImage& picture, const QSize& box)
+{
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return QPixmap::fromImage(picture);
+    return fittedPixmap(picture, box);
+}

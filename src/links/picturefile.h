@@ -11,3 +11,7 @@ QImage readPictureOrReport(const QString& path, Prompts& prompts);
 
 // The picture scaled to fit a box, keeping its proportions; smaller pictures grow to fit too.
 QPixmap fittedPixmap(const QImage& picture, const QSize& box);
+
+// The picture at its own size when it fits the box, else scaled down to fit, keeping its
+// proportions.
+QPixmap pixmapWithin(const QImage& picture, const QSize& box);

@@ -39,8 +39,8 @@ public:
     virtual QString openFileName(const FileDialogSpec& spec) = 0;
     virtual QString saveFileName(const FileDialogSpec& spec) = 0;
     virtual QString existingFolder(const QString& title, const QString& startFolder) = 0;
-    // True when the user confirmed; colour then holds the choice. The dialog opens with the
-    // colour it last returned.
+    // The colour dialog, opened with colour. True when the user confirmed; colour then holds
+    // the choice. Each caller keeps what its dialog opens with.
     virtual bool chooseColor(QColor& colour) = 0;
 
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).

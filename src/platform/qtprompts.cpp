@@ -74,10 +74,9 @@ QString QtPrompts::existingFolder(const QString& title, const QString& startFold
 
 bool QtPrompts::chooseColor(QColor& colour)
 {
-    const QColor chosen = QColorDialog::getColor(m_lastColour, m_parent);
+    const QColor chosen = QColorDialog::getColor(colour, m_parent);
     if (!chosen.isValid())
         return false;
-    m_lastColour = chosen;
     colour = chosen;
     return true;
 }

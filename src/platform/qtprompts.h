@@ -2,7 +2,6 @@
 
 #include "platform/prompts.h"
 
-#include <QColor>
 #include <QPointer>
 
 // Prompts shown as Qt's message boxes and dialogs, owned by a parent window.
@@ -28,6 +27,4 @@ public:
 private:
     const AppState& m_state;
     QPointer<QWidget> m_parent;
-    // The colour dialog opens with the colour it last returned.
-    QColor m_lastColour = Qt::white;
 };

@@ -49,7 +49,7 @@ void PreviewCommands::RenderPreview()
     input.cfgLines = m_cfg.lines();
     input.settings = m_options.settings(m_screen.screenSize());
     m_scene = buildPreviewScene(input, std::move(m_scene.stage), m_state.previewCursor(),
-                                messagesTo(m_prompts));
+                                messagesTo(m_prompts), &m_pictures);
     m_state.setPreviewCursor(m_scene.cursor);
     if (m_scene.filledWithBackground)
         m_options.chooseWallpaper(false);
@@ -126,9 +126,10 @@ void PreviewCommands::BitBtn3Click()
 
 void PreviewCommands::ChangeBGClick()
 {
-    QColor colour;
+    QColor colour = m_backgroundDialogColour;
     if (!m_prompts.chooseColor(colour))
         return;
+    m_backgroundDialogColour = colour;
     m_options.setBackgroundColour(colour);
     m_options.chooseWallpaper(false);
     b_RefreshPreviewClick();

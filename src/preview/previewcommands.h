@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/picturecache.h"
 #include "preview/previewscene.h"
 
 #include <QImage>
@@ -63,6 +64,10 @@ private:
     PreviewScreen& m_screen;
     const LineList& m_cfg;
     PreviewScene m_scene;
+    // The pictures of the last render, so that a redraw decodes only what changed on disk.
+    PictureCache m_pictures;
     QImage m_image;
     bool m_drawing = false;
+    // The background colour dialog opens with the colour it last returned, not the swatch's.
+    QColor m_backgroundDialogColour = Qt::white;
 };

@@ -6,14 +6,12 @@
 #include "common/textfile.h"
 #include "common/translate.h"
 #include "menu/menuline.h"
+#include "picturecache.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
-#include <QImageReader>
 
 #include <algorithm>
 #include <limits>
@@ -69,62 +67,6 @@ bool meetsScreen(qint64 start, qint64 length, int size)
     return start < size && start + length > 0;
 }
 
-struct PictureRead
-{
-    enum class Result
-    {
-        Missing,
-        Read,
-        Failed
-    };
-    Result result = Result::Missing;
-    QImage picture;
-    QString error;
-};
-
-// Whether a picture file is there to read; an empty path names none.
-bool isThere(const QFileInfo& file)
-{
-    return file.exists() && !file.isDir();
-}
-
-// Reads a picture by its file's extension, in any letter case: PNG, BMP or JPEG. A path that
-// is empty or names no file is no error: the element it would feed is left out. A file that is
-// no picture by its name is not opened.
-PictureRead readPicture(const QFileInfo& picture)
-{
-    if (!isThere(picture))
-        return {};
-    const QString path = picture.filePath();
-    const auto failure = [&path](const QString& reason) {
-        return PictureRead{PictureRead::Result::Failed, QImage(),
-                           Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
-                               .arg(QDir::toNativeSeparators(path), reason)};
-    };
-    static const QStringList knownExtensions = {u".png"_s, u".bmp"_s, u".jpg"_s, u".jpeg"_s};
-    const QString extension = extensionPart(path).toLower();
-    if (!knownExtensions.contains(extension))
-        return failure(Translate("неизвестное расширение файла (%1)").arg(extensionPart(path)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, extension.sliced(1).toLatin1());
-    QImage image = reader.read();
-    if (image.isNull())
-        return failure(reader.errorString());
-    return {PictureRead::Result::Read, image, QString()};
-}
-
-// The top-left part of a picture that a box of this size shows.
-QImage cutToBox(const QImage& picture, QSize box)
-{
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    return picture.copy(QRect(QPoint(0, 0), box).intersected(picture.rect()));
-}
-
 // A start-button picture is drawn transparent: a bitmap leaves out the colour of its bottom-left
 // pixel, other pictures show through their alpha channel.
 QImage transparentPicture(const QString& path, const QImage& picture)
@@ -157,8 +99,9 @@ class SceneBuilder
 {
 public:
     SceneBuilder(const PreviewInput& input, PreviewStage stage, quint8 cursor,
-                 const HexReport& report)
+                 const HexReport& report, PictureCache* pictures)
         : m_input(input), m_settings(input.settings), m_report(report),
+          m_pictures(pictures ? *pictures : m_ownPictures),
           m_menuRoot(QDir::cleanPath(QDir(input.menuFolder).absolutePath()))
     {
         m_scene.stage = std::move(stage);
@@ -167,28 +110,31 @@ public:
 
     PreviewScene build()
     {
+        m_pictures.beginRender();
         if (showWallpaper() && loadPreviewList() && scanCfgLines())
             placeItems();
+        m_pictures.endRender();
         return std::move(m_scene);
     }
 
 private:
-    // The picture a value names below data\images; none when the name leads out of the menu
-    // folder, by ".." or through a link. A menu folder is often someone else's work, and its
-    // values are not to reach any other file.
-    QFileInfo imagePath(const QString& backslashName)
+    // The picture file a value names below data\images; none (an empty path) when the name
+    // leads out of the menu folder, by ".." or through a link. A menu folder is often someone
+    // else's work, and its values are not to reach any other file. What was learnt of the file
+    // here serves its reading too.
+    QFileInfo imageFile(const QString& backslashName)
     {
         const QString path =
             QDir::cleanPath(joinPath(m_menuRoot, u"\\data\\images\\"_s + backslashName));
         if (!isBelow(m_menuRoot, path))
             return QFileInfo();
-        // Looking for a link first also tells, for a file that is none, whether it is there.
         const QFileInfo file(path);
-        const bool inside = file.isSymLink()
-                                ? isBelow(canonicalMenuRoot(), file.canonicalFilePath())
-                                : folderStaysInside(folderPart(path));
-        return inside ? file : QFileInfo();
+        if (file.isSymLink())
+            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? file : QFileInfo();
+        return folderStaysInside(folderPart(path)) ? file : QFileInfo();
     }
+
+    static bool isFile(const QFileInfo& file) { return file.exists() && !file.isDir(); }
 
     // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
     bool folderStaysInside(const QString& folder)
@@ -230,11 +176,18 @@ private:
         return false;
     }
 
+    // A picture, cut to the top-left part a box of the size cut shows when one is given. The
+    // cache reads each file once a render, under whatever spelling of its path.
+    PictureRead load(const QFileInfo& file, QSize cut = QSize())
+    {
+        return m_pictures.read(file, cut);
+    }
+
     // Reads a picture into picture when its file exists. False when it exists but cannot be
     // read: the render has failed.
     bool read(const QFileInfo& file, QImage& picture, bool& present)
     {
-        PictureRead result = readPicture(file);
+        PictureRead result = load(file);
         present = result.result == PictureRead::Result::Read;
         if (result.result == PictureRead::Result::Failed)
             return fail(result.error);
@@ -244,9 +197,9 @@ private:
     }
 
     // The phone's own pictures cannot be shown; one that exists ends the render.
-    static bool isPhonePicture(const QFileInfo& file)
+    bool isPhonePicture(const QString& path) const
     {
-        return extensionPart(file.filePath()) == phonePictureExtension;
+        return extensionPart(path) == phonePictureExtension;
     }
 
     bool readNumber(const QString& value, int& number)
@@ -327,7 +280,7 @@ private:
         // The file name part of the value: on the phone folders are separated by "\", here
         // "/" separates them too.
         const qsizetype nameStart = std::max(value.lastIndexOf(u'\\'), value.lastIndexOf(u'/')) + 1;
-        const auto picture = [&] { return imagePath(value.sliced(nameStart)); };
+        const auto picture = [&] { return imageFile(value.sliced(nameStart)); };
         const auto is = [&line](const char* key) {
             return StartsWith(QString::fromLatin1(key), line);
         };
@@ -338,7 +291,7 @@ private:
         if (is(CfgKeys::StartButtonImg) && !setStartButton(picture()))
             return false;
         if (is(CfgKeys::MainCursorImg))
-            m_cursor = imagePath(value);
+            m_cursorFile = imageFile(value);
         if (value.isEmpty())
             return true;
         if (is(CfgKeys::ItemColor))
@@ -374,8 +327,8 @@ private:
     bool setBackground(const QFileInfo& file)
     {
         PictureBox& element = background();
-        if (isPhonePicture(file)) {
-            if (!isThere(file))
+        if (isPhonePicture(file.filePath())) {
+            if (!isFile(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
@@ -406,8 +359,8 @@ private:
     {
         PictureBox& element = m_scene.stage.startButton;
         element.box.setHeight(0);
-        if (isPhonePicture(file)) {
-            if (!isThere(file))
+        if (isPhonePicture(file.filePath())) {
+            if (!isFile(file))
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
@@ -425,30 +378,26 @@ private:
         return true;
     }
 
-    // An item's icon, read once a render however many items show it (under whatever spelling of
-    // its path), and cut to the icon box: nothing of it past the box is ever seen.
+    // An item's icon, looked up once a render however many items show it, and cut to the icon
+    // box: nothing of it past the box is ever seen.
     const PictureRead& icon(const QString& field)
     {
-        auto file = m_iconFiles.constFind(field);
-        if (file == m_iconFiles.cend())
-            file = m_iconFiles.insert(field, imagePath(field));
-        auto found = m_icons.constFind(file->filePath());
+        auto found = m_icons.constFind(field);
         if (found == m_icons.cend()) {
-            PictureRead read = isPhonePicture(*file) ? PictureRead() : readPicture(*file);
-            read.picture = cutToBox(read.picture, {elementSide, elementSide});
-            found = m_icons.insert(file->filePath(), std::move(read));
+            const QFileInfo file = imageFile(field);
+            found = m_icons.insert(field, isPhonePicture(file.filePath())
+                                              ? PictureRead()
+                                              : load(file, {elementSide, elementSide}));
         }
         return *found;
     }
 
     // The cursor picture, cut to the cursor's box.
-    PictureRead cursor(QSize box) const
+    PictureRead cursor(QSize box)
     {
-        if (isPhonePicture(m_cursor))
+        if (isPhonePicture(m_cursorFile.filePath()))
             return {};
-        PictureRead read = readPicture(m_cursor);
-        read.picture = cutToBox(read.picture, box);
-        return read;
+        return load(m_cursorFile, box);
     }
 
     // Adds an item's picture element when its picture exists and the element reaches the
@@ -512,6 +461,7 @@ private:
     {
         const QStringList& lines = m_scene.stage.previewList;
         const qsizetype count = lines.size();
+        m_icons.reserve(count);
         if (int(m_scene.cursor) > count - 1)
             m_scene.cursor = quint8(count - 1);
 
@@ -557,6 +507,9 @@ private:
     const PreviewInput& m_input;
     const PreviewSettings& m_settings;
     const HexReport& m_report;
+    // The pictures read: kept from render to render by the caller's cache, or for this render.
+    PictureCache m_ownPictures;
+    PictureCache& m_pictures;
     // The menu folder as an absolute path, and with its links resolved once a picture needs it;
     // no picture is read from outside it.
     const QString m_menuRoot;
@@ -570,10 +523,9 @@ private:
     int m_itemXofs = 0;
     int m_itemYofs = 0;
     int m_textXofs = 0;
-    // None without a MainCursorImg line, or when its value leads out of the menu folder.
-    QFileInfo m_cursor;
-    // The icons read in this render: the file of each icon field, and the picture of each file.
-    QHash<QString, QFileInfo> m_iconFiles;
+    // No file without a MainCursorImg line, or when its value leads out of the menu folder.
+    QFileInfo m_cursorFile;
+    // The icon of each icon field in this render.
     QHash<QString, PictureRead> m_icons;
 };
 
@@ -589,7 +541,7 @@ QStringList fixedWallpaperPaths(const QString& programDir)
 }
 
 PreviewScene buildPreviewScene(const PreviewInput& input, PreviewStage stage, quint8 cursor,
-                               const HexReport& report)
+                               const HexReport& report, PictureCache* pictures)
 {
-    return SceneBuilder(input, std::move(stage), cursor, report).build();
+    return SceneBuilder(input, std::move(stage), cursor, report, pictures).build();
 }

@@ -16,6 +16,12 @@ private Q_SLOTS:
     void readHex();
     void readColour_data();
     void readColour();
+    void writtenColour_data();
+    void writtenColour();
+    void sliderPositionText_data();
+    void sliderPositionText();
+    void numberValue_data();
+    void numberValue();
     void keyRecognition_data();
     void keyRecognition();
     void noKeyNameStartsAnother();
@@ -99,6 +105,83 @@ void TestCfgCore::readColour()
         ReadCfgColour(value, [&](const QString& message) { reported.append(message); });
     QCOMPARE((QList<int>{colour.alpha, colour.blue, colour.green, colour.red}), abgr);
     QCOMPARE(reported, messages);
+}
+
+void TestCfgCore::writtenColour_data()
+{
+    QTest::addColumn<QList<int>>("abgr");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blue") << QList<int>{100, 255, 0, 0} << u"64FF0000"_s << u"64FF0000"_s;
+    QTest::newRow("one digit components")
+        << QList<int>{50, 0, 10, 15} << u"32000A0F"_s << u"32000A0F"_s;
+    QTest::newRow("all zero is the empty value")
+        << QList<int>{0, 0, 0, 0} << u"00000000"_s << QString();
+    QTest::newRow("black but opaque") << QList<int>{100, 0, 0, 0} << u"64000000"_s << u"64000000"_s;
+}
+
+void TestCfgCore::writtenColour()
+{
+    QFETCH(QList<int>, abgr);
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const QString written = CfgColourText({abgr[0], abgr[1], abgr[2], abgr[3]});
+    QCOMPARE(written, text);
+    QCOMPARE(CfgColourValue(written), value);
+    // What is written reads back as the same colour.
+    const CfgColour read = ReadCfgColour(value, {});
+    QCOMPARE((QList<int>{read.alpha, read.blue, read.green, read.red}), abgr);
+}
+
+void TestCfgCore::sliderPositionText_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << u"0 / 00"_s;
+    QTest::newRow("one digit") << 9 << u"9 / 09"_s;
+    QTest::newRow("alpha maximum") << 100 << u"100 / 64"_s;
+    QTest::newRow("middle") << 128 << u"128 / 80"_s;
+    QTest::newRow("maximum") << 255 << u"255 / FF"_s;
+}
+
+void TestCfgCore::sliderPositionText()
+{
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QCOMPARE(SliderPositionText(position), text);
+}
+
+void TestCfgCore::numberValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<int>("number");
+    QTest::newRow("empty reads 0") << QString() << true << 0;
+    QTest::newRow("zero") << u"0"_s << true << 0;
+    QTest::newRow("past the box's range") << u"500"_s << true << 500;
+    QTest::newRow("leading blanks") << u"  7"_s << true << 7;
+    QTest::newRow("minus") << u"-5"_s << true << -5;
+    QTest::newRow("plus") << u"+5"_s << true << 5;
+    QTest::newRow("leading zeros") << u"007"_s << true << 7;
+    QTest::newRow("largest") << u"2147483647"_s << true << 2147483647;
+    QTest::newRow("too large") << u"2147483648"_s << false << 0;
+    QTest::newRow("trailing blank") << u"7 "_s << false << 0;
+    QTest::newRow("letters") << u"abc"_s << false << 0;
+    QTest::newRow("blank only") << u" "_s << false << 0;
+    QTest::newRow("sign only") << u"-"_s << false << 0;
+    QTest::newRow("hexadecimal") << u"0x1F"_s << false << 0;
+    QTest::newRow("fraction") << u"1.5"_s << false << 0;
+}
+
+void TestCfgCore::numberValue()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, isNumber);
+    QFETCH(int, number);
+    const std::optional<int> read = ReadCfgNumber(value);
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*read, number);
 }
 
 void TestCfgCore::keyRecognition_data()

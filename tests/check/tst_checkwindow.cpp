@@ -86,6 +86,9 @@ void TestCheckWindow::findingsShowTheirLine()
     editor.activate(u"abc"_s);
     QCOMPARE(editor.find<QTabWidget>("Editor")->currentIndex(), 1);
     QCOMPARE(editor.find<LineList>("CFG")->selectedRow(), 1);
+    // The line shows its value box, as when it is clicked.
+    QVERIFY(editor.find<QWidget>("ValueBox")->isVisible());
+    QCOMPARE(editor.find<QLabel>("DescriptionItemLabel")->text(), u"Смещение меню по У снизу"_s);
 }
 
 QTEST_MAIN(TestCheckWindow)

@@ -1,13 +1,17 @@
 #include "common/textfile.h"
+#include "preview/picturecache.h"
 #include "preview/scenebuilder.h"
 #include "preview/scenepainter.h"
 #include "support/tempworkspace.h"
 #include "testpictures.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 #ifdef Q_OS_LINUX
@@ -37,6 +41,8 @@ class SceneWorkspace
 {
 public:
     TempWorkspace files;
+    // The pictures kept from render to render, as the editor keeps them; none by default.
+    PictureCache* pictures = nullptr;
 
     void setMenu(const QStringList& lines)
     {
@@ -51,8 +57,9 @@ public:
     {
         Rendered rendered;
         PreviewInput input{files.root(), files.path(u"Data/sMenu"_s), cfg, settings};
-        rendered.scene = buildPreviewScene(input, std::move(stage), cursor,
-                                           [&](const QString& m) { rendered.reports.append(m); });
+        rendered.scene = buildPreviewScene(
+            input, std::move(stage), cursor, [&](const QString& m) { rendered.reports.append(m); },
+            pictures);
         return rendered;
     }
 };
@@ -148,6 +155,9 @@ private:
 };
 #endif
 
+// Something done to the workspace's files between two renders.
+using FileChange = std::function<void(SceneWorkspace&)>;
+
 const PreviewElement* labelOf(const PreviewScene& scene, int item)
 {
     for (const PreviewElement* label : elementsOf(scene, PreviewElement::Kind::Label)) {
@@ -158,6 +168,8 @@ const PreviewElement* labelOf(const PreviewScene& scene, int item)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FileChange)
 
 class TestPreviewScene : public QObject
 {
@@ -193,6 +205,10 @@ private Q_SLOTS:
     void picturesStayInsideTheMenuFolder_data();
     void picturesStayInsideTheMenuFolder();
     void picturesAreOpenedOnlyWithAKnownExtension();
+    void keptPicturesAreNotReadAgain();
+    void changedPicturesAreReadAgain_data();
+    void changedPicturesAreReadAgain();
+    void onlyWhatTheLastRenderUsedIsKept();
 
 private:
     SceneWorkspace m_workspace;
@@ -914,6 +930,109 @@ void TestPreviewScene::picturesAreOpenedOnlyWithAKnownExtension()
     QVERIFY2(scene.error.contains(u"notes.txt"_s), qPrintable(scene.error));
 #ifdef Q_OS_LINUX
     QCOMPARE(opened.names(), QStringList());
+#endif
+}
+
+void TestPreviewScene::keptPicturesAreNotReadAgain()
+{
+    SceneWorkspace workspace;
+    PictureCache cache;
+    workspace.pictures = &cache;
+    workspace.picture(u"bg.png"_s, {40, 150}, backgroundGreen);
+    workspace.picture(u"a.png"_s, {24, 24}, iconRed);
+    workspace.picture(u"b.bmp"_s, {24, 24}, Qt::cyan);
+    workspace.setMenu({u"A|a.png||"_s, u"B|b.bmp||"_s});
+    const QStringList cfg = {u"MainBGimg :bg.png"_s};
+    const PreviewScene first = workspace.render(cfg).scene;
+#ifdef Q_OS_LINUX
+    const OpenedFiles opened(workspace.files.path(images));
+#endif
+    const PreviewScene second = workspace.render(cfg).scene;
+#ifdef Q_OS_LINUX
+    QCOMPARE(opened.names(), QStringList());
+#endif
+    QCOMPARE(second.elements.size(), first.elements.size());
+    for (qsizetype i = 0; i < first.elements.size(); ++i)
+        QCOMPARE(second.elements[i].picture.cacheKey(), first.elements[i].picture.cacheKey());
+    QCOMPARE(second.stage.background.picture.cacheKey(), first.stage.background.picture.cacheKey());
+}
+
+void TestPreviewScene::changedPicturesAreReadAgain_data()
+{
+    QTest::addColumn<FileChange>("change");
+    QTest::addColumn<QSize>("size"); // of the icon drawn after the change; none: no icon
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("another size") << FileChange([](SceneWorkspace& w) {
+        w.picture(u"a.bmp"_s, {20, 10}, iconRed);
+    }) << QSize(20, 10) << iconRed << false;
+    QTest::newRow("as many bytes, a later time") << FileChange([](SceneWorkspace& w) {
+        const QString path = w.files.path(images + u"a.bmp"_s);
+        const qint64 size = QFileInfo(path).size();
+        const QDateTime time = QFileInfo(path).lastModified();
+        w.picture(u"a.bmp"_s, {24, 24}, Qt::cyan);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time.addSecs(2), QFileDevice::FileModificationTime));
+        QCOMPARE(file.size(), size);
+    }) << QSize(24, 24) << QColor(Qt::cyan) << false;
+    QTest::newRow("removed") << FileChange([](SceneWorkspace& w) {
+        QVERIFY(QFile::remove(w.files.path(images + u"a.bmp"_s)));
+    }) << QSize() << QColor() << false;
+    QTest::newRow("damaged") << FileChange([](SceneWorkspace& w) {
+        w.files.writeFile(images + u"a.bmp"_s, "BM damaged");
+    }) << QSize() << QColor() << true;
+}
+
+void TestPreviewScene::changedPicturesAreReadAgain()
+{
+    QFETCH(FileChange, change);
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    QFETCH(bool, fails);
+    SceneWorkspace workspace;
+    PictureCache cache;
+    workspace.pictures = &cache;
+    workspace.picture(u"a.bmp"_s, {24, 24}, iconRed);
+    workspace.setMenu({u"A|a.bmp||"_s});
+    QCOMPARE(elementsOf(workspace.render({}).scene, PreviewElement::Kind::Icon).size(), 1);
+
+    change(workspace);
+    const PreviewScene scene = workspace.render({}).scene;
+    QCOMPARE(scene.end, fails ? PreviewScene::End::Failed : PreviewScene::End::Completed);
+    if (fails)
+        QVERIFY2(scene.error.contains(u"a.bmp"_s), qPrintable(scene.error));
+    const auto icons = elementsOf(scene, PreviewElement::Kind::Icon);
+    QCOMPARE(icons.size(), size.isValid() ? 1 : 0);
+    if (size.isValid()) {
+        QCOMPARE(icons.first()->picture.size(), size);
+        QCOMPARE(icons.first()->picture.pixelColor(0, 0), colour);
+    }
+}
+
+void TestPreviewScene::onlyWhatTheLastRenderUsedIsKept()
+{
+    SceneWorkspace workspace;
+    PictureCache cache;
+    workspace.pictures = &cache;
+    workspace.picture(u"a.png"_s, {24, 24}, iconRed);
+    workspace.picture(u"b.png"_s, {24, 24}, Qt::cyan);
+    // Larger than a kept picture may be: read again by every render.
+    workspace.picture(u"huge.png"_s, {2100, 2100}, backgroundGreen);
+    QVERIFY(qsizetype(2100) * 2100 * 4 > PictureCache::keptBytes);
+    workspace.setMenu({u"A|a.png||"_s, u"B|b.png||"_s});
+    const QStringList cfg = {u"MainBGimg :huge.png"_s};
+    QCOMPARE(workspace.render(cfg).scene.stage.background.picture.size(), QSize(2100, 2100));
+    QCOMPARE(cache.count(), 2);
+
+    workspace.setMenu({u"A|a.png||"_s});
+#ifdef Q_OS_LINUX
+    const OpenedFiles opened(workspace.files.path(images));
+#endif
+    QCOMPARE(workspace.render(cfg).scene.end, PreviewScene::End::Completed);
+    QCOMPARE(cache.count(), 1);
+#ifdef Q_OS_LINUX
+    QCOMPARE(opened.names(), QStringList{u"huge.png"_s});
 #endif
 }
 

@@ -87,7 +87,8 @@ QString ScriptedPrompts::existingFolder(const QString& title, const QString&)
 
 bool ScriptedPrompts::chooseColor(QColor& colour)
 {
-    record(Kind::Colour, QString(), QString());
+    // The text is the colour the dialog opens with.
+    record(Kind::Colour, QString(), colour.name(QColor::HexArgb));
     if (m_colours.empty()) {
         m_unanswered.append(QStringLiteral("colour"));
         return false;

@@ -40,6 +40,7 @@ public:
     void answerNext(bool yes) { m_answers.push_back(yes); }
     void chooseNextFile(const QString& path) { m_files.push_back(path); }
     void chooseNextFolder(const QString& path) { m_folders.push_back(path); }
+    // A colour dialog is recorded with the colour it opened with as its text (#AARRGGBB).
     void chooseNextColour(const QColor& colour) { m_colours.push_back(colour); }
     void runNextDialog(DialogScript script) { m_dialogs.push_back(std::move(script)); }
 

@@ -1,0 +1,369 @@
+#include "cfgvaluecommands.h"
+
+#include "cfg/cfgline.h"
+#include "cfg/keycatalogue.h"
+#include "cfgeditorpage.h"
+#include "cfgvalueboxes.h"
+#include "common/appstate.h"
+#include "common/documenthistory.h"
+#include "common/linelist.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "links/filechooser.h"
+#include "links/picturefile.h"
+#include "platform/prompts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Consecutive applies of one kind on one line merge into one undo step.
+enum MergeKey
+{
+    ColourMerge = 1,
+    NumberMerge,
+    TextMerge,
+    ImageMerge,
+};
+
+bool isEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorPage& page,
+                                   QObject* parent)
+    : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_boxes(*page.valueBoxes())
+{
+    setObjectName(u"CfgValueCommands"_s);
+    LineList* lines = page.cfgList();
+    connect(lines, &LineList::userSelected, this, &CfgValueCommands::CFGClick);
+    connect(lines, &LineList::doubleClicked, this, &CfgValueCommands::CFGDblClick);
+    lines->installEventFilter(this);
+
+    connect(m_boxes.textEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::TextEBoxChange);
+    m_boxes.textEdit()->installEventFilter(this);
+    connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::ValEBoxChange);
+    connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::ValEBoxChange);
+    m_boxes.numberEdit()->installEventFilter(this);
+    connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::ImgEBoxChange);
+    m_boxes.imageEdit()->installEventFilter(this);
+
+    DocumentHistory& history = page.history();
+    for (QSlider* bar : m_boxes.bars()) {
+        connect(bar, &QSlider::valueChanged, this, &CfgValueCommands::BarChange);
+        // A drag (or a turn of the wheel) is one step; each key press or page click is a step
+        // of its own.
+        connect(bar, &QSlider::sliderReleased, &history, &DocumentHistory::endMerging);
+        connect(bar, &QSlider::actionTriggered, &history, [&history](int action) {
+            if (action != QAbstractSlider::SliderMove)
+                history.endMerging();
+        });
+    }
+    connect(m_boxes.colourButton(), &QPushButton::clicked, this, &CfgValueCommands::ColorClick);
+    connect(&m_boxes, &CfgValueBoxes::swatchClicked, this, &CfgValueCommands::ColorClick);
+    connect(&m_boxes, &CfgValueBoxes::colourTextDoubleClicked, this, &CfgValueCommands::ColorClick);
+    connect(m_boxes.browseButton(), &QPushButton::clicked, this, &CfgValueCommands::BrowseClick);
+    connect(&m_boxes, &CfgValueBoxes::pictureAreaClicked, this, &CfgValueCommands::BrowseClick);
+    connect(&m_boxes, &CfgValueBoxes::imageEditDoubleClicked, this, &CfgValueCommands::BrowseClick);
+
+    connect(&history, &DocumentHistory::stepApplied, this, &CfgValueCommands::restoreStep);
+}
+
+void CfgValueCommands::setChooser(TCIcons& chooser)
+{
+    m_chooser = &chooser;
+}
+
+void CfgValueCommands::CFGClick()
+{
+    m_page.history().endMerging();
+    // Filling the boxes raises their change events at once; none of them may write.
+    const QScopedValueRollback filling(m_filling, true);
+    m_page.descriptionLabel()->clear();
+    m_boxes.hideBoxes();
+    m_boxes.colourText()->clear();
+    const LineList* lines = m_page.cfgList();
+    const int row = lines->selectedRow();
+    if (row < 0)
+        return;
+    const QString line = lines->line(row);
+    m_page.descriptionLabel()->setText(describeLine(line));
+    const CfgLine split = SplitCfgLine(line);
+    m_key = split.key;
+    const CfgKey* key = findKey(line);
+    if (!key)
+        return;
+    m_boxes.showBoxFor(key->kind);
+    switch (key->kind) {
+    case KeyKind::Text:
+        m_boxes.textEdit()->setText(split.value);
+        break;
+    case KeyKind::Colour:
+        showColour(split.value);
+        break;
+    case KeyKind::Image:
+        m_boxes.hideResolution();
+        m_boxes.imageEdit()->setText(split.value);
+        previewPicture(picturePath(split.value), WhenMissing::HidePicture);
+        break;
+    case KeyKind::Number: {
+        const std::optional<int> number = ReadCfgNumber(split.value);
+        // A value that is no number shows 0; the box stays usable, and editing it rewrites the
+        // line.
+        m_boxes.numberEdit()->setValue(number.value_or(0));
+        if (!number)
+            m_prompts.error(Translate("\"%1\" не является целым числом").arg(split.value));
+        break;
+    }
+    }
+}
+
+// The sliders take the pairs of the value as they are read, red first; the box clamps each to
+// its range. The colour text shows the value as it stands.
+void CfgValueCommands::showColour(const QString& value)
+{
+    m_boxes.colourText()->setText(value);
+    const auto pair = [&](int index) {
+        return ReadHex(value.mid(index * 2, 2), messagesTo(m_prompts));
+    };
+    m_boxes.redBar()->setValue(pair(3));
+    m_boxes.greenBar()->setValue(pair(2));
+    m_boxes.blueBar()->setValue(pair(1));
+    m_boxes.alphaBar()->setValue(pair(0));
+}
+
+void CfgValueCommands::CFGDblClick()
+{
+    const LineList* lines = m_page.cfgList();
+    const int row = lines->selectedRow();
+    const CfgKey* key = row < 0 ? nullptr : findKey(lines->line(row));
+    if (!key)
+        return;
+    switch (key->kind) {
+    case KeyKind::Text:
+        m_boxes.textEdit()->setFocus();
+        break;
+    case KeyKind::Colour:
+        ColorClick();
+        break;
+    case KeyKind::Image:
+        BrowseClick();
+        break;
+    case KeyKind::Number:
+        m_boxes.numberEdit()->setFocus();
+        break;
+    }
+}
+
+void CfgValueCommands::showLine(int row)
+{
+    LineList* lines = m_page.cfgList();
+    if (row < 0 || row >= lines->count())
+        return;
+    lines->selectRow(row);
+    lines->setFocus();
+    CFGClick();
+}
+
+void CfgValueCommands::resetEditorArea()
+{
+    m_page.history().endMerging();
+    m_page.descriptionLabel()->clear();
+    m_boxes.hideBoxes();
+}
+
+void CfgValueCommands::TextEBoxChange()
+{
+    if (!m_filling)
+        TextEditClick();
+}
+
+void CfgValueCommands::ValEBoxChange()
+{
+    QSpinBox* box = m_boxes.numberEdit();
+    // An emptied box shows 0 at once, selected, so that the next digit replaces it.
+    if (box->text().isEmpty()) {
+        box->setValue(0);
+        box->selectAll();
+    }
+    if (m_filling)
+        return;
+    const LineList* lines = m_page.cfgList();
+    const int row = lines->selectedRow();
+    if (row >= 0 && lines->line(row) == JoinCfgLine(m_key, box->text()))
+        return;
+    ValueEditClick();
+}
+
+void CfgValueCommands::ImgEBoxChange()
+{
+    if (!m_filling)
+        ImageEditClick();
+}
+
+void CfgValueCommands::BarChange()
+{
+    if (m_filling)
+        return;
+    m_boxes.colourText()->setText(
+        CfgColourText({m_boxes.alphaBar()->value(), m_boxes.blueBar()->value(),
+                       m_boxes.greenBar()->value(), m_boxes.redBar()->value()}));
+    ColEditClick();
+}
+
+void CfgValueCommands::ColorClick()
+{
+    QColor chosen = m_dialogColour;
+    if (!m_prompts.chooseColor(chosen))
+        return;
+    m_dialogColour = chosen;
+    // The line passes through the colours between, as each slider moves; the alpha stays. The
+    // whole choice is one step.
+    DocumentHistory& history = m_page.history();
+    history.endMerging();
+    m_boxes.redBar()->setValue(chosen.red());
+    m_boxes.greenBar()->setValue(chosen.green());
+    m_boxes.blueBar()->setValue(chosen.blue());
+    m_boxes.colourText()->setText(
+        CfgColourText({m_boxes.alphaBar()->value(), chosen.blue(), chosen.green(), chosen.red()}));
+    ColEditClick();
+    history.endMerging();
+}
+
+void CfgValueCommands::BrowseClick()
+{
+    if (!m_chooser || !m_chooser->setUp(ChooserUse::CfgImage) ||
+        m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenName().isEmpty())
+        return;
+    m_boxes.hideResolution();
+    {
+        // The name is applied below, as the choice it is, not as typing.
+        const QScopedValueRollback filling(m_filling, true);
+        m_boxes.imageEdit()->setText(m_chooser->chosenName());
+    }
+    writeValue(m_boxes.imageEdit()->text(), 0, Redraw::Always);
+    if (previewPicture(m_chooser->chosenPath(), WhenMissing::ShowNothing))
+        requestRedraw(Redraw::Always);
+}
+
+void CfgValueCommands::ColEditClick()
+{
+    writeValue(CfgColourValue(m_boxes.colourText()->text()), ColourMerge, Redraw::WhenAutoUpdating);
+    requestRedraw(Redraw::WhenAutoUpdating);
+}
+
+void CfgValueCommands::ValueEditClick()
+{
+    writeValue(m_boxes.numberEdit()->text(), NumberMerge, Redraw::WhenAutoUpdating);
+    requestRedraw(Redraw::WhenAutoUpdating);
+}
+
+void CfgValueCommands::TextEditClick()
+{
+    writeValue(m_boxes.textEdit()->text(), TextMerge, Redraw::Never);
+}
+
+void CfgValueCommands::ImageEditClick()
+{
+    m_boxes.hideResolution();
+    const QString name = m_boxes.imageEdit()->text();
+    writeValue(name, ImageMerge, Redraw::WhenAutoUpdating);
+    if (previewPicture(picturePath(name), WhenMissing::ShowNothing))
+        requestRedraw(Redraw::WhenAutoUpdating);
+}
+
+void CfgValueCommands::writeValue(const QString& value, int mergeKey, Redraw redraw)
+{
+    LineList* lines = m_page.cfgList();
+    const int row = lines->selectedRow();
+    if (row < 0)
+        return;
+    m_page.history().record(
+        Translate("Изменение значения"),
+        [&] { lines->replaceLine(row, JoinCfgLine(m_key, value)); }, mergeKey, int(redraw));
+    m_state.setCfgChanged(true);
+}
+
+void CfgValueCommands::requestRedraw(Redraw redraw)
+{
+    if (redraw == Redraw::Always)
+        Q_EMIT previewRefreshRequested();
+    else if (redraw == Redraw::WhenAutoUpdating)
+        Q_EMIT autoUpdateRefreshRequested();
+}
+
+void CfgValueCommands::restoreStep(int redraw)
+{
+    CFGClick();
+    requestRedraw(Redraw(redraw));
+}
+
+QString CfgValueCommands::picturePath(const QString& value) const
+{
+    return m_state.menuFolderPath(u"\\data\\images\\"_s + value);
+}
+
+bool CfgValueCommands::previewPicture(const QString& path, WhenMissing whenMissing)
+{
+    if (!fileExists(path)) {
+        if (whenMissing == WhenMissing::HidePicture)
+            m_boxes.hidePicture();
+        else
+            m_boxes.showNoPicture();
+        return true;
+    }
+    // Only these exact spellings are previewed; "bg.PNG" or a phone picture shows nothing.
+    const QString extension = extensionPart(path);
+    if (extension != u".png"_s && extension != u".bmp"_s) {
+        m_boxes.showNoPicture();
+        return true;
+    }
+    const QImage picture = readPictureOrReport(path, m_prompts);
+    if (picture.isNull()) {
+        m_boxes.showNoPicture();
+        return false;
+    }
+    m_boxes.showPicture(picture);
+    return true;
+}
+
+bool CfgValueCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isEnter(event)) {
+        // Enter confirms what was typed: the next key starts a new undo step.
+        if (watched == m_boxes.textEdit()) {
+            TextEditClick();
+            m_page.history().endMerging();
+            return true;
+        }
+        if (watched == m_boxes.numberEdit()) {
+            ValueEditClick();
+            m_page.history().endMerging();
+            return true;
+        }
+        if (watched == m_boxes.imageEdit()) {
+            ImageEditClick();
+            m_page.history().endMerging();
+            return true;
+        }
+        if (watched == m_page.cfgList()) {
+            CFGDblClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
