@@ -78,7 +78,12 @@ TMainForm::TMainForm(AppState& state, Prompts& prompts, const QString& commandLi
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+// The commands watch the pages' widgets through event filters and connections: they go first,
+// while everything they watch is still whole.
+TMainForm::~TMainForm()
+{
+    delete m_commands;
+}
 
 void TMainForm::buildFolderBar()
 {
@@ -130,28 +135,29 @@ void TMainForm::buildRightColumn()
 
 void TMainForm::createCommands()
 {
+    m_commands = new QObject(this);
     m_actions = new ActionList(this);
-    m_bufferCommands = new BufferCommands(m_state, m_prompts, *m_menuPage, this);
-    m_menuFiles = new MenuFiles(m_state, m_prompts, *m_menuPage, *m_bufferCommands, this);
-    m_linkTypes = new LinkTypeCommands(m_state, *m_menuPage, this);
-    m_iconField = new IconFieldCommands(m_state, m_prompts, *m_menuPage, *m_linkTypes, this);
+    m_bufferCommands = new BufferCommands(m_state, m_prompts, *m_menuPage, m_commands);
+    m_menuFiles = new MenuFiles(m_state, m_prompts, *m_menuPage, *m_bufferCommands, m_commands);
+    m_linkTypes = new LinkTypeCommands(m_state, *m_menuPage, m_commands);
+    m_iconField = new IconFieldCommands(m_state, m_prompts, *m_menuPage, *m_linkTypes, m_commands);
     m_itemEditor = new ItemEditor(m_state, m_prompts, *m_menuPage, *m_bufferCommands, *m_iconField,
-                                  *m_actions->CancelAct, this);
+                                  *m_actions->CancelAct, m_commands);
     m_itemListCommands =
         new ItemListCommands(m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
-                             {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, this);
-    m_cfgValues = new CfgValueCommands(m_state, m_prompts, *m_cfgPage, this);
-    m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, *m_cfgValues, this);
+                             {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, m_commands);
+    m_cfgValues = new CfgValueCommands(m_state, m_prompts, *m_cfgPage, m_commands);
+    m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, *m_cfgValues, m_commands);
     m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
-                                    *m_cfgPage->cfgList(), this);
-    m_send =
-        new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(), this);
+                                    *m_cfgPage->cfgList(), m_commands);
+    m_send = new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(),
+                              m_commands);
     m_checkWindow = new CheckWindow(this);
     m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
-                                        *m_checkWindow, this);
-    m_language = new LanguageCommands(m_state, *m_optionsPanel->languageBox(), this);
+                                        *m_checkWindow, m_commands);
+    m_language = new LanguageCommands(m_state, *m_optionsPanel->languageBox(), m_commands);
     m_settings = new SettingsCommands(m_state, m_prompts, *m_optionsPanel, *m_previewOptions,
-                                      *m_language, this);
+                                      *m_language, m_commands);
 }
 
 void TMainForm::wireCommands()

@@ -107,6 +107,8 @@ private:
     PreviewScreen* m_previewScreen = nullptr;
     OptionsPanel* m_optionsPanel = nullptr;
     ActionList* m_actions = nullptr;
+    // The parent of the commands below.
+    QObject* m_commands = nullptr;
     BufferCommands* m_bufferCommands = nullptr;
     MenuFiles* m_menuFiles = nullptr;
     LinkTypeCommands* m_linkTypes = nullptr;

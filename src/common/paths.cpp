@@ -30,8 +30,9 @@ QString extensionPart(const QString& path)
 
 bool fileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    // Only a plain file counts: a pipe or a device named like a picture or a menu would make
+    // the editor wait for ever on reading it.
+    return QFileInfo(path).isFile();
 }
 
 bool folderExists(const QString& path)

@@ -114,6 +114,12 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     connect(qApp, &QApplication::focusChanged, this, &MenuEditorPage::applyHintRule);
 }
 
+// Taking the page's widgets down moves the focus; the rule must not look at them then.
+MenuEditorPage::~MenuEditorPage()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void MenuEditorPage::applyHintRule()
 {
     if (m_fields->typeField()->hasFocus()) {

@@ -23,6 +23,7 @@ class MenuEditorPage : public QWidget
 
 public:
     MenuEditorPage(AppState& state, QWidget* parent = nullptr);
+    ~MenuEditorPage() override;
 
     ItemList* itemList() const { return m_items; }
     // The lines of the menu file being edited, for the rooms that read them.

@@ -134,7 +134,7 @@ private:
         return folderStaysInside(folderPart(path)) ? file : QFileInfo();
     }
 
-    static bool isFile(const QFileInfo& file) { return file.exists() && !file.isDir(); }
+    static bool isFile(const QFileInfo& file) { return file.isFile(); }
 
     // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
     bool folderStaysInside(const QString& folder)

@@ -16,6 +16,7 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -205,6 +206,7 @@ private Q_SLOTS:
     void picturesStayInsideTheMenuFolder_data();
     void picturesStayInsideTheMenuFolder();
     void picturesAreOpenedOnlyWithAKnownExtension();
+    void aPipeNamedLikeAPictureIsNoPicture();
     void keptPicturesAreNotReadAgain();
     void changedPicturesAreReadAgain_data();
     void changedPicturesAreReadAgain();
@@ -930,6 +932,30 @@ void TestPreviewScene::picturesAreOpenedOnlyWithAKnownExtension()
     QVERIFY2(scene.error.contains(u"notes.txt"_s), qPrintable(scene.error));
 #ifdef Q_OS_LINUX
     QCOMPARE(opened.names(), QStringList());
+#endif
+}
+
+// Opening a pipe for reading waits for a writer: the render would never end.
+void TestPreviewScene::aPipeNamedLikeAPictureIsNoPicture()
+{
+#ifdef Q_OS_LINUX
+    SceneWorkspace workspace;
+    workspace.files.makeFolder(images);
+    const QByteArray pipe = QFile::encodeName(workspace.files.path(images + u"pipe.png"_s));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    workspace.setMenu({u"Calls|pipe.png||"_s});
+    PictureCache cache;
+    for (PictureCache* pictures : {static_cast<PictureCache*>(nullptr), &cache}) {
+        workspace.pictures = pictures;
+        const PreviewScene scene = workspace.render({}).scene;
+        QCOMPARE(scene.end, PreviewScene::End::Completed);
+        QVERIFY(std::none_of(scene.elements.begin(), scene.elements.end(),
+                             [](const PreviewElement& element) {
+                                 return element.kind == PreviewElement::Kind::Icon;
+                             }));
+    }
+#else
+    QSKIP("pipes are made this way on Linux only");
 #endif
 }
 
