@@ -7,6 +7,7 @@
 #include "common/appstate.h"
 #include "common/documenthistory.h"
 #include "common/linelist.h"
+#include "common/menufolderfiles.h"
 #include "common/paths.h"
 #include "common/translate.h"
 #include "links/filechooser.h"
@@ -312,9 +313,12 @@ void CfgValueCommands::restoreStep(int redraw)
     requestRedraw(Redraw(redraw));
 }
 
+// A value that leads out of the menu folder names no picture: nothing outside is read.
 QString CfgValueCommands::picturePath(const QString& value) const
 {
-    return m_state.menuFolderPath(u"\\data\\images\\"_s + value);
+    return MenuFolderFiles(m_state.menuFolder())
+        .fileBelow(u"\\data\\images\\"_s + value)
+        .filePath();
 }
 
 bool CfgValueCommands::previewPicture(const QString& path, WhenMissing whenMissing)

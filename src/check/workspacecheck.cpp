@@ -3,6 +3,7 @@
 #include "cfg/cfgline.h"
 #include "cfg/keycatalogue.h"
 #include "common/filesearch.h"
+#include "common/menufolderfiles.h"
 #include "common/paths.h"
 #include "common/strings1251.h"
 #include "common/textfile.h"
@@ -89,9 +90,9 @@ enum class PictureUse
 class WorkspaceChecker
 {
 public:
-    explicit WorkspaceChecker(const CheckInput& input) : m_input(input)
+    explicit WorkspaceChecker(const CheckInput& input)
+        : m_input(input), m_pictureFiles(input.menuFolder)
     {
-        m_menuFolder = QDir::cleanPath(input.menuFolder);
         m_mnuFolder = joinPath(input.menuFolder, u"\\mnu"_s);
         m_menuFiles = findFiles(m_mnuFolder, u"*.mnu"_s);
         std::sort(m_menuFiles.begin(), m_menuFiles.end(), [](const QString& a, const QString& b) {
@@ -270,9 +271,10 @@ private:
     // A picture named relative to the menu folder's data\images.
     void checkPicture(const QString& file, int line, const QString& relative, PictureUse use)
     {
-        const QString path =
-            QDir::cleanPath(joinPath(m_input.menuFolder, u"\\data\\images\\"_s + relative));
-        if (!path.startsWith(m_menuFolder + u'/')) {
+        // The same look-up as the preview's: a name that leads out of the menu folder, by ".."
+        // or through a link, names no picture there.
+        const QString path = m_pictureFiles.fileBelow(u"\\data\\images\\"_s + relative).filePath();
+        if (path.isEmpty()) {
             add(file, line, Severity::Warning,
                 Translate("Рисунок \"%1\" лежит вне папки меню").arg(relative));
             return;
@@ -513,7 +515,7 @@ private:
     }
 
     const CheckInput& m_input;
-    QString m_menuFolder;
+    MenuFolderFiles m_pictureFiles;
     QString m_mnuFolder;
     QStringList m_menuFiles;
     QHash<QString, std::optional<QString>> m_pictureProblems;

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/clipboardentries.h"
+#include "common/menufolderfiles.h"
 #include "common/paths.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
@@ -83,7 +84,9 @@ void IconFieldCommands::showIconPreview(const QString& icon)
 {
     QLabel* preview = m_page.fieldPanel()->iconPreview();
     preview->hide();
-    const QString path = m_state.menuFolderPath(u"\\data\\images\\"_s + icon);
+    // An icon that leads out of the menu folder names no picture: nothing outside is read.
+    const QString path =
+        MenuFolderFiles(m_state.menuFolder()).fileBelow(u"\\data\\images\\"_s + icon).filePath();
     if (!fileExists(path) || !isPreviewablePicture(path))
         return;
     const QImage picture = readPictureOrReport(path, m_prompts);

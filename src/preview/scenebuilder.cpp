@@ -1,6 +1,7 @@
 #include "scenebuilder.h"
 
 #include "cfg/keycatalogue.h"
+#include "common/menufolderfiles.h"
 #include "common/paths.h"
 #include "common/strings1251.h"
 #include "common/textfile.h"
@@ -101,8 +102,7 @@ public:
     SceneBuilder(const PreviewInput& input, PreviewStage stage, quint8 cursor,
                  const HexReport& report, PictureCache* pictures)
         : m_input(input), m_settings(input.settings), m_report(report),
-          m_pictures(pictures ? *pictures : m_ownPictures),
-          m_menuRoot(QDir::cleanPath(QDir(input.menuFolder).absolutePath()))
+          m_pictures(pictures ? *pictures : m_ownPictures), m_menuFiles(input.menuFolder)
     {
         m_scene.stage = std::move(stage);
         m_scene.cursor = cursor;
@@ -119,49 +119,13 @@ public:
 
 private:
     // The picture file a value names below data\images; none (an empty path) when the name
-    // leads out of the menu folder, by ".." or through a link. A menu folder is often someone
-    // else's work, and its values are not to reach any other file. What was learnt of the file
-    // here serves its reading too.
+    // leads out of the menu folder. What was learnt of the file here serves its reading too.
     QFileInfo imageFile(const QString& backslashName)
     {
-        const QString path =
-            QDir::cleanPath(joinPath(m_menuRoot, u"\\data\\images\\"_s + backslashName));
-        if (!isBelow(m_menuRoot, path))
-            return QFileInfo();
-        const QFileInfo file(path);
-        if (file.isSymLink())
-            return isBelow(canonicalMenuRoot(), file.canonicalFilePath()) ? file : QFileInfo();
-        return folderStaysInside(folderPart(path)) ? file : QFileInfo();
+        return m_menuFiles.fileBelow(u"\\data\\images\\"_s + backslashName);
     }
 
     static bool isFile(const QFileInfo& file) { return file.isFile(); }
-
-    // Whether a folder, its links resolved, lies in the menu folder; looked at once a render.
-    bool folderStaysInside(const QString& folder)
-    {
-        auto found = m_foldersInside.constFind(folder);
-        if (found == m_foldersInside.cend()) {
-            const QString real = QFileInfo(folder).canonicalFilePath();
-            // A folder that does not exist holds no file to read either.
-            const bool inside =
-                real.isEmpty() || real == canonicalMenuRoot() || isBelow(canonicalMenuRoot(), real);
-            found = m_foldersInside.insert(folder, inside);
-        }
-        return *found;
-    }
-
-    const QString& canonicalMenuRoot()
-    {
-        if (m_canonicalMenuRoot.isEmpty())
-            m_canonicalMenuRoot = QFileInfo(m_menuRoot).canonicalFilePath();
-        return m_canonicalMenuRoot;
-    }
-
-    static bool isBelow(const QString& folder, const QString& path)
-    {
-        return !folder.isEmpty() && path.size() > folder.size() && path.startsWith(folder) &&
-               (folder.endsWith(u'/') || path.at(folder.size()) == u'/');
-    }
 
     bool fail(const QString& error)
     {
@@ -512,9 +476,7 @@ private:
     PictureCache& m_pictures;
     // The menu folder as an absolute path, and with its links resolved once a picture needs it;
     // no picture is read from outside it.
-    const QString m_menuRoot;
-    QString m_canonicalMenuRoot;
-    QHash<QString, bool> m_foldersInside;
+    MenuFolderFiles m_menuFiles;
     PreviewScene m_scene;
     QColor m_itemColour = Qt::black;
     QColor m_itemBorder = Qt::black;

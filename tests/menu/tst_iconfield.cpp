@@ -53,6 +53,8 @@ private Q_SLOTS:
     void chosenIconAndItsPreview_data();
     void chosenIconAndItsPreview();
     void cancelledPickerKeepsTheIcon();
+    void loadedIconsShowOnlyFromTheMenuFolder_data();
+    void loadedIconsShowOnlyFromTheMenuFolder();
     void enterMovesToTheType_data();
     void enterMovesToTheType();
 };
@@ -125,6 +127,28 @@ void TestIconField::chosenIconAndItsPreview()
     QVERIFY(editor.field("i_tlink")->hasFocus());
     QCOMPARE(shownPopup() == editor.find<QMenu>("pm_tlink"), typeMenu);
     closePopups();
+}
+
+void TestIconField::loadedIconsShowOnlyFromTheMenuFolder_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("previewed");
+    QTest::newRow("in the icon folder") << u"icons\\star.png"_s << true;
+    QTest::newRow("out of the menu folder") << u"..\\..\\..\\outside.png"_s << false;
+    QTest::newRow("firmware number") << u"#3AF"_s << false;
+}
+
+void TestIconField::loadedIconsShowOnlyFromTheMenuFolder()
+{
+    QFETCH(QString, icon);
+    QFETCH(bool, previewed);
+    IconFixture editor;
+    writePicture(editor.workspace, u"Data/outside.png"_s, QSize(8, 8), Qt::blue);
+    auto* items = editor.find<LineList>("ContentsFile");
+    items->setLines({u"Item|"_s + icon + u"|FILE|0:\\a"_s});
+    doubleClickRow(items, 0);
+    QCOMPARE(editor.field("i_icon")->text(), icon);
+    QCOMPARE(editor.preview()->isVisible(), previewed);
 }
 
 void TestIconField::cancelledPickerKeepsTheIcon()
