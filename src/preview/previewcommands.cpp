@@ -22,6 +22,8 @@ PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptio
       m_cfg(cfg)
 {
     setObjectName(u"PreviewCommands"_s);
+    connect(&m_drawnFiles, &FileWatch::fileChanged, this, &PreviewCommands::b_RefreshPreviewClick);
+    connect(&m_drawnFiles, &FileWatch::fileRemoved, this, &PreviewCommands::b_RefreshPreviewClick);
     applyScreenSize();
 
     connect(&options, &PreviewOptions::redrawRequested, this,
@@ -58,11 +60,21 @@ void PreviewCommands::RenderPreview()
         m_screen.setScreenVisible(true);
     else if (m_scene.end == PreviewScene::End::Failed)
         m_prompts.error(m_scene.error);
+    watchDrawnFiles();
+}
+
+// Someone editing the background in a picture editor sees it on the phone screen as soon as
+// they save it.
+void PreviewCommands::watchDrawnFiles()
+{
+    m_drawnFiles.watch(QStringList{m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)} +
+                       m_scene.picturesRead);
 }
 
 void PreviewCommands::beginDrawing()
 {
     m_drawing = true;
+    watchDrawnFiles();
     renderWhenFilesExist();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/filewatch.h"
 #include "preview/picturecache.h"
 #include "preview/previewscene.h"
 
@@ -57,6 +58,7 @@ private:
     // size box, the user or the restored settings.
     void applyScreenSize();
     void showScene();
+    void watchDrawnFiles();
 
     AppState& m_state;
     Prompts& m_prompts;
@@ -66,6 +68,8 @@ private:
     PreviewScene m_scene;
     // The pictures of the last render, so that a redraw decodes only what changed on disk.
     PictureCache m_pictures;
+    // main.mnu and the pictures the last render read: a change of one on disk redraws.
+    FileWatch m_drawnFiles;
     QImage m_image;
     bool m_drawing = false;
     // The background colour dialog opens with the colour it last returned, not the swatch's.

@@ -113,4 +113,7 @@ struct PreviewScene
     // No wallpaper could be shown, so the screen was filled with the background colour and the
     // background choice is to be selected.
     bool filledWithBackground = false;
+    // The picture files the render read (each as often as it was asked for), so that a change
+    // of one of them on disk can redraw the preview.
+    QStringList picturesRead;
 };

@@ -144,7 +144,10 @@ private:
     // cache reads each file once a render, under whatever spelling of its path.
     PictureRead load(const QFileInfo& file, QSize cut = QSize())
     {
-        return m_pictures.read(file, cut);
+        PictureRead read = m_pictures.read(file, cut);
+        if (read.result != PictureRead::Result::Missing)
+            m_scene.picturesRead.append(file.filePath());
+        return read;
     }
 
     // Reads a picture into picture when its file exists. False when it exists but cannot be

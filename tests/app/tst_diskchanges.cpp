@@ -1,6 +1,8 @@
 #include "common/linelist.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "preview/previewcommands.h"
+#include "preview/testpictures.h"
 #include "support/editorfixture.h"
 
 #include <QAction>
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void changedDocumentAsksFirst();
     void ownSaveAsksNothing();
     void deletedFileStaysDeleted();
+    void drawnPictureChangedOnDiskRedraws();
 };
 
 void TestDiskChanges::unchangedDocumentIsReadAgain_data()
@@ -160,6 +163,32 @@ void TestDiskChanges::deletedFileStaysDeleted()
     QTest::qWait(300);
     QCOMPARE(editor.list()->lines(), menuLines);
     QVERIFY(!QFile::exists(editor.path()));
+}
+
+void TestDiskChanges::drawnPictureChangedOnDiskRedraws()
+{
+    EditorFixture editor;
+    editor.writeMenuFolderFile(u"mnu/main.mnu"_s, joinTextLines(menuLines));
+    editor.writeMenuFolderFile(u"data/menu.cfg"_s,
+                               joinTextLines({u"MainBGimg :bg.png"_s, u"X0 :0"_s, u"Y0 :0"_s}));
+    const QString background = u"Data/sMenu/data/images/bg.png"_s;
+    writePicture(editor.workspace, background, {40, 40}, Qt::red);
+    editor.start();
+    const auto* preview = editor.find<PreviewCommands>("PreviewCommands");
+    const QPoint inside(5, 320 - 5);
+    QCOMPARE(preview->image().pixelColor(inside), QColor(Qt::red));
+
+    // Saved by a picture editor as a new file renamed over the old one.
+    const QString replacement = writePicture(editor.workspace, u"bg-new.png"_s, {40, 40}, Qt::blue);
+    QFile::remove(editor.workspace.path(background));
+    QFile::rename(replacement, editor.workspace.path(background));
+    QTRY_COMPARE(preview->image().pixelColor(inside), QColor(Qt::blue));
+
+    // main.mnu changed on disk is drawn too.
+    const int labels = int(preview->scene().elements.size());
+    writeFromOutside(editor.menuFolderFile(u"mnu/main.mnu"_s), menuLines + menuLines, false);
+    QTRY_VERIFY(preview->scene().elements.size() > labels);
+    QVERIFY(editor.prompts.shown().isEmpty());
 }
 
 QTEST_MAIN(TestDiskChanges)
