@@ -877,7 +877,7 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     </message>
     <message>
         <source>Строка</source>
-        <translation>Line</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Что не так</source>
@@ -1276,6 +1276,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файл %1 изменён на диске. Перечитать его? Несохранённые изменения будут потеряны.</source>
         <translation>The file %1 changed on disk. Read it again? Unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>№ строки</source>
+        <translation>Line</translation>
     </message>
 </context>
 </TS>

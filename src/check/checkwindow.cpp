@@ -29,7 +29,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels(
-        {Translate("Важность"), Translate("Файл"), Translate("Строка"), Translate("Что не так")});
+        {Translate("Важность"), Translate("Файл"), Translate("№ строки"), Translate("Что не так")});
     m_list->header()->setStretchLastSection(true);
 
     m_recheck = new QPushButton(Translate("Проверить снова"), this);
