@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,6 +52,11 @@ QStringList writeBenchMenu(const QString& programDir)
     }
     QDir().mkpath(menuFolder + u"/mnu"_s);
     writeTextLines(menuFolder + u"/mnu/main.mnu"_s, menu);
+    return benchCfgLines();
+}
+
+QStringList benchCfgLines()
+{
     return {u"MainBGimg :bg.png"_s,
             u"ItemImg :item.png"_s,
             u"StartButtonImg :start.png"_s,
@@ -63,4 +70,10 @@ QStringList writeBenchMenu(const QString& programDir)
             u"ItemXofsMain :6"_s,
             u"ItemYofsMain :8"_s,
             u"ItemTextXofs :24"_s};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }

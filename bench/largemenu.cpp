@@ -6,6 +6,7 @@
 // bench/large_render.sh draws both with tavu-render.
 // Run: build/bench/bench_large_menu [--long] FOLDER
 
+#include "benchmenu.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -78,19 +79,7 @@ int main(int argc, char* argv[])
             menu.append(u"Пункт %1|big.png|CALL|%1"_s.arg(item));
         menu.last() = QString(longNameBytes, u'Ш') + u"|big.png|CALL|1"_s;
     }
-    const QStringList cfg = {u"MainBGimg :bg.png"_s,
-                             u"ItemImg :item.png"_s,
-                             u"StartButtonImg :start.png"_s,
-                             u"MainCursorImg :cursor.png"_s,
-                             u"ItemColor :64FFFFFF"_s,
-                             u"ItemBorder :64000000"_s,
-                             u"SelItemColor :64000000"_s,
-                             u"SelItemBorder :6400FFFF"_s,
-                             u"X0 :20"_s,
-                             u"Y0 :40"_s,
-                             u"ItemXofsMain :6"_s,
-                             u"ItemYofsMain :8"_s,
-                             u"ItemTextXofs :24"_s};
+    const QStringList cfg = benchCfgLines();
     const QString menuPath = folder + u"/mnu/main.mnu"_s;
     const QString cfgPath = folder + u"/data/menu.cfg"_s;
     for (const auto& [path, lines] : {std::pair{menuPath, menu}, std::pair{cfgPath, cfg}}) {

@@ -20,12 +20,6 @@ namespace {
 constexpr int warmUps = 3;
 constexpr int runs = 60;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[])

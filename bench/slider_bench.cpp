@@ -28,12 +28,6 @@ namespace {
 constexpr int warmUps = 5;
 constexpr int steps = 100;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
