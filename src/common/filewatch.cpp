@@ -20,22 +20,36 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent)
 
 void FileWatch::watch(const QStringList& paths)
 {
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
-    if (!m_watcher.directories().isEmpty())
-        m_watcher.removePaths(m_watcher.directories());
-    m_paths.clear();
-    m_pending.clear();
-    m_burst.stop();
-    for (const QString& path : paths) {
-        if (path.isEmpty() || m_paths.contains(path))
-            continue;
-        m_paths.insert(path);
+    // Every redraw of the preview names its files again, in the same order: while all of them
+    // are watched there is nothing to do, and this is the common case.
+    if (paths == m_named && m_watcher.files().size() == m_paths.size())
+        return;
+    m_named = paths;
+    QSet<QString> wanted(paths.begin(), paths.end());
+    wanted.remove(QString());
+    if (wanted != m_paths) {
+        if (!m_watcher.files().isEmpty())
+            m_watcher.removePaths(m_watcher.files());
+        if (!m_watcher.directories().isEmpty())
+            m_watcher.removePaths(m_watcher.directories());
+        m_paths = std::move(wanted);
+        m_pending.clear();
+        m_burst.stop();
+    }
+    // Watches already in place are kept, with any change not yet told. Files and folders
+    // missing when last named are watched once they exist.
+    const QStringList files = m_watcher.files();
+    const QStringList folders = m_watcher.directories();
+    QSet<QString> watched(files.begin(), files.end());
+    watched.unite(QSet<QString>(folders.begin(), folders.end()));
+    for (const QString& path : std::as_const(m_paths)) {
         // The folder tells when a file comes back after it was deleted or renamed away.
         const QString folder = QFileInfo(path).absolutePath();
-        if (folderExists(folder) && !m_watcher.directories().contains(folder))
+        if (!watched.contains(folder) && folderExists(folder)) {
             m_watcher.addPath(folder);
-        if (fileExists(path))
+            watched.insert(folder);
+        }
+        if (!watched.contains(path) && fileExists(path))
             m_watcher.addPath(path);
     }
 }
@@ -49,10 +63,12 @@ void FileWatch::noticeFile(const QString& path)
 void FileWatch::noticeFolder(const QString& folder)
 {
     // A watched file that was replaced or written anew is watched again.
+    const QStringList watchedFiles = m_watcher.files();
+    const QSet<QString> watchedNow(watchedFiles.begin(), watchedFiles.end());
     for (const QString& path : std::as_const(m_paths)) {
         if (QFileInfo(path).absolutePath() != folder)
             continue;
-        const bool watched = m_watcher.files().contains(path);
+        const bool watched = watchedNow.contains(path);
         if (fileExists(path) != watched)
             noticeFile(path);
     }

@@ -16,7 +16,8 @@ class FileWatch : public QObject
 public:
     explicit FileWatch(QObject* parent = nullptr);
 
-    // From now on exactly these files are watched; empty paths are left out.
+    // From now on exactly these files are watched; empty paths are left out. Naming the same
+    // files again keeps their watches and any change not yet told.
     void watch(const QStringList& paths);
 
 Q_SIGNALS:
@@ -31,6 +32,7 @@ private:
     void tellPending();
 
     QFileSystemWatcher m_watcher;
+    QStringList m_named;
     QSet<QString> m_paths;
     QSet<QString> m_pending;
     QTimer m_burst;
