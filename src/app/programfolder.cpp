@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -43,6 +44,22 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+// The dictionary belongs to the program, not to the user's workspace: a workspace made by an
+// earlier version, or one without the dictionary, takes the installed one, so an update of the
+// program brings its words along.
+bool takeDictionary(const QString& sampleData, const QString& data)
+{
+    QFile installed(sampleData + u"/language.lng"_s);
+    if (!installed.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray words = installed.readAll();
+    QFile own(data + u"/language.lng"_s);
+    if (own.open(QIODevice::ReadOnly) && own.readAll() == words)
+        return true;
+    QSaveFile copy(own.fileName());
+    return copy.open(QIODevice::WriteOnly) && copy.write(words) == words.size() && copy.commit();
+}
+
 } // namespace
 
 QString chooseProgramDir(const ProgramFolders& folders)
@@ -57,7 +74,7 @@ bool seedWorkspace(const QString& sampleData, const QString& programDir)
 {
     const QString data = programDir + u"/Data"_s;
     if (QFileInfo::exists(data))
-        return true;
+        return !folderExists(data) || takeDictionary(sampleData, data);
     if (!QDir().mkpath(programDir))
         return false;
     QTemporaryDir staging(programDir + u"/Data-XXXXXX"_s);
@@ -78,7 +95,7 @@ QString startupProgramDir()
     const QString programDir = chooseProgramDir(folders);
     if (folderExists(folders.installedSample) &&
         !seedWorkspace(folders.installedSample, programDir))
-        qWarning("The sample workspace could not be copied into %s",
+        qWarning("The sample workspace or its dictionary could not be copied into %s",
                  qPrintable(QDir::toNativeSeparators(programDir + u"/Data"_s)));
     return programDir;
 }

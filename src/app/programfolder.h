@@ -18,9 +18,10 @@ struct ProgramFolders
 // of an installed copy never writes into the system's folders either.
 QString chooseProgramDir(const ProgramFolders& folders);
 
-// Copies a sample Data folder to programDir/Data when programDir has no Data folder yet, and does
-// nothing otherwise: a user's workspace is never touched. The copy is made under another name
-// and renamed when whole, so a failed copy leaves no half workspace behind; false then.
+// Copies a sample Data folder to programDir/Data when programDir has no Data folder yet: the copy
+// is made under another name and renamed when whole, so a failed copy leaves no half workspace
+// behind; false then. A user's workspace is never touched, but for the program's dictionary
+// language.lng, which is replaced when the sample's differs.
 bool seedWorkspace(const QString& sampleData, const QString& programDir);
 
 // ProgramDir for this run of the editor, with the sample copied in on an installed program's

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void seedCopiesTheSampleWhole();
     void seedLeavesAnExistingWorkspaceAlone();
     void failedSeedLeavesNoHalfWorkspace();
+    void existingWorkspaceTakesTheProgramsDictionary_data();
+    void existingWorkspaceTakesTheProgramsDictionary();
 };
 
 void TestProgramFolder::chooseProgramDir_data()
@@ -110,6 +112,39 @@ void TestProgramFolder::failedSeedLeavesNoHalfWorkspace()
 
     QVERIFY(!seedWorkspace(sample.root(), programDir));
     QCOMPARE(QDir(programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestProgramFolder::existingWorkspaceTakesTheProgramsDictionary_data()
+{
+    QTest::addColumn<QByteArray>("installed"); // empty: no dictionary is installed
+    QTest::addColumn<QByteArray>("own");       // empty: the workspace has none
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("workspace without one") << QByteArray("v2") << QByteArray() << QByteArray("v2");
+    QTest::newRow("one of an earlier version")
+        << QByteArray("v2") << QByteArray("v1") << QByteArray("v2");
+    QTest::newRow("the same one") << QByteArray("v2") << QByteArray("v2") << QByteArray("v2");
+    QTest::newRow("none installed") << QByteArray() << QByteArray("v1") << QByteArray("v1");
+}
+
+void TestProgramFolder::existingWorkspaceTakesTheProgramsDictionary()
+{
+    QFETCH(QByteArray, installed);
+    QFETCH(QByteArray, own);
+    QFETCH(QByteArray, expected);
+    TempWorkspace sample;
+    sample.writeFile(u"settings.stg"_s, "sample");
+    if (!installed.isEmpty())
+        sample.writeFile(u"language.lng"_s, installed);
+    TempWorkspace programDir;
+    programDir.writeFile(u"Data/settings.stg"_s, "mine");
+    if (!own.isEmpty())
+        programDir.writeFile(u"Data/language.lng"_s, own);
+
+    QVERIFY(seedWorkspace(sample.root(), programDir.root()));
+
+    QCOMPARE(programDir.readFile(u"Data/language.lng"_s), expected);
+    QCOMPARE(programDir.readFile(u"Data/settings.stg"_s), QByteArray("mine"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolder)

@@ -117,6 +117,8 @@ first-run)
     diff -r "$SOURCE_DIR/examples/workspace/Data" "$seeded" | grep -v '^Only in '"$seeded" |
         tee "$work/diff" >&2 || true
     [[ ! -s $work/diff ]] || fail "the user's workspace is not the sample"
+    cmp -s "$BUILD_DIR/Data/language.lng" "$seeded/language.lng" ||
+        fail "the user's workspace has not the program's dictionary"
     [[ ! -e $prefix/bin/Data ]] || fail "the installed program wrote into its own folder"
     ;;
 *)
