@@ -1,0 +1,69 @@
+#include "support/editorfixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A control a user reaches with the keyboard or the mouse, of any window the editor made.
+// Scroll bars, headers and the parts of combo and spin boxes are Qt's own and named by it;
+// controls hidden for good (lists that only hold data) are never reached.
+bool isUserControl(QWidget* widget)
+{
+    if (widget->isHidden() || qobject_cast<QScrollBar*>(widget) ||
+        qobject_cast<QHeaderView*>(widget) ||
+        widget->window()->inherits("QComboBoxPrivateContainer"))
+        return false;
+    if (qobject_cast<QLineEdit*>(widget))
+        return !qobject_cast<QAbstractSpinBox*>(widget->parent()) &&
+               !qobject_cast<QComboBox*>(widget->parent());
+    return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+           qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+           qobject_cast<QComboBox*>(widget);
+}
+
+} // namespace
+
+// A screen reader finds every control by a name: its caption, its label's or one of its own.
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyControlHasAName();
+};
+
+void TestAccessibleNames::everyControlHasAName()
+{
+    EditorFixture editor;
+    editor.start();
+    QStringList nameless;
+    int checked = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!isUserControl(widget))
+            continue;
+        ++checked;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                            widget->objectName() + u" in "_s + widget->window()->objectName();
+    }
+    nameless.sort();
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+    // The pickers, value boxes and buffer controls were looked at too.
+    QVERIFY(checked > 100);
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
