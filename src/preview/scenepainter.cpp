@@ -115,8 +115,8 @@ QImage paintPreview(const PreviewScene& scene, QSize screen)
     QImage image(screen, QImage::Format_RGB32);
     const PreviewStage& stage = scene.stage;
     const QRect screenRect(QPoint(0, 0), screen);
-    if (stage.wallpaper.isNull())
-        image.fill(stage.fill);
+    // The see-through parts of a wallpaper show the phone's black screen.
+    image.fill(stage.wallpaper.isNull() ? stage.fill : QColor(Qt::black));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!stage.wallpaper.isNull())

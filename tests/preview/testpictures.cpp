@@ -8,7 +8,7 @@
 QString writePicture(TempWorkspace& workspace, const QString& relative, QSize size,
                      const QColor& colour)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture(size, colour.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     picture.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);

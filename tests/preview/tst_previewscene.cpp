@@ -502,6 +502,8 @@ void TestPreviewScene::wallpaperChoice_data()
         << false;
     QTest::newRow("png and jpg: the png") << QStringList{u"wallpaper.png"_s, u"wallpaper.jpg"_s}
                                           << false << true << QColor(Qt::darkGreen) << false;
+    QTest::newRow("see-through png: black below it")
+        << QStringList{u"wallpaper.png"_s} << false << true << QColor(Qt::black) << false;
     QTest::newRow("only the chosen file")
         << QStringList() << true << true << QColor(Qt::magenta) << false;
     QTest::newRow("chosen file gone: background colour")
@@ -520,9 +522,10 @@ void TestPreviewScene::wallpaperChoice()
 
     SceneWorkspace workspace;
     workspace.setMenu({});
-    const QHash<QString, QColor> colours = {{u"wallpaper.jpg"_s, QColor(Qt::red)},
-                                            {u"wallpaper.png"_s, QColor(Qt::darkGreen)},
-                                            {u"wallpaper.bmp"_s, QColor(Qt::blue)}};
+    const QHash<QString, QColor> colours = {
+        {u"wallpaper.jpg"_s, QColor(Qt::red)},
+        {u"wallpaper.png"_s, shown == Qt::black ? QColor(Qt::transparent) : QColor(Qt::darkGreen)},
+        {u"wallpaper.bmp"_s, QColor(Qt::blue)}};
     for (const QString& name : fixed)
         writePicture(workspace.files, u"Data/"_s + name, {24, 32}, colours.value(name));
     PreviewSettings settings;
