@@ -256,9 +256,11 @@ void CfgValueCommands::BrowseClick()
         const QScopedValueRollback filling(m_filling, true);
         m_boxes.imageEdit()->setText(m_chooser->chosenName());
     }
+    // A chosen picture that cannot be read is reported and not written into the line.
+    if (!previewPicture(m_chooser->chosenPath(), WhenMissing::ShowNothing))
+        return;
     writeValue(m_boxes.imageEdit()->text(), 0, Redraw::Always);
-    if (previewPicture(m_chooser->chosenPath(), WhenMissing::ShowNothing))
-        requestRedraw(Redraw::Always);
+    requestRedraw(Redraw::Always);
 }
 
 void CfgValueCommands::ColEditClick()

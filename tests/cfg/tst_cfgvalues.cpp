@@ -560,6 +560,21 @@ void TestCfgValues::choosingAPicture()
     const PreviewScene& scene = editor.find<PreviewCommands>("PreviewCommands")->scene();
     QCOMPARE(scene.stage.background.box.size(), QSize(100, 50));
     QVERIFY(editor.otherMessages().isEmpty());
+
+    // A chosen picture that cannot be read is reported and leaves the line as it was.
+    editor.press("cfg_Save");
+    QVERIFY(!editor.changedMark());
+    editor.prompts.clear();
+    editor.chooseNext(u"bad.png"_s);
+    open(editor);
+    QCOMPARE(editor.line(0), u"MainBGimg :back.png"_s);
+    QVERIFY(!editor.changedMark());
+    QCOMPARE(editor.renders(), 0);
+    // The chooser's own preview reports it too.
+    const QList<ScriptedPrompts::Shown> errors =
+        editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
+    QVERIFY(!errors.isEmpty());
+    QVERIFY(errors.last().text.contains(u"bad.png"_s));
 }
 
 void TestCfgValues::autoUpdateDecidesTheRedraw_data()
