@@ -223,14 +223,20 @@ void TMainForm::FormCreate()
     m_optionsPanel->setLanguageAvailable(m_language->hasDictionary());
     m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
     m_editor->show();
-    for (QWidget* widget : findChildren<QWidget*>())
-        widget->setToolTipDuration(hintShowMilliseconds);
+    applyHintTiming();
     m_bufferCommands->loadBufferFile();
     // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
     if (!workspaceLoaded)
         m_cfgFiles->LoadWorkspaceCfg();
     reportMissingTools(found.cobexCopy, found.cobexSetup);
     reportStartupProblem(dictionaryProblem);
+}
+
+// Every hint of the program stays five seconds, the dialogs' too: they are this window's children.
+void TMainForm::applyHintTiming()
+{
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->setToolTipDuration(hintShowMilliseconds);
 }
 
 void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
@@ -304,6 +310,7 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
     });
     connect(&dialogs.chooser, &TCIcons::menuListsRefreshRequested, m_menuFiles,
             &MenuFiles::RefreshMenuLists);
+    applyHintTiming();
 }
 
 void TMainForm::showMenuLine(const QString& path, int line)

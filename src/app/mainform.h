@@ -84,6 +84,7 @@ private:
     void buildRightColumn();
     void createCommands();
     void wireCommands();
+    void applyHintTiming();
     void reportMissingTools(bool copyToolFound, bool setupToolFound);
     // A finding of the workspace check asked for its line.
     void showMenuLine(const QString& path, int line);

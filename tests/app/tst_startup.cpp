@@ -47,6 +47,7 @@ private Q_SLOTS:
     void unreadableCommandLineFileLeavesEditorUnbound();
     void menuFilesAreListed();
     void splashCreatesWindowsThenShowsMainWindow();
+    void hintsStayFiveSeconds();
 };
 
 void TestStartup::emptyDataFolderStartsWithDefaults()
@@ -239,6 +240,21 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SForm"_s, u"f_shortcuts"_s, u"CIcons"_s,
                                    u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));
     QCOMPARE(dialogs.size() + 1, WindowSet::windowCount);
+}
+
+// The dialogs are made after the main window; their hints stay as long as the window's own.
+void TestStartup::hintsStayFiveSeconds()
+{
+    EditorFixture editor;
+    editor.start();
+    QStringList hinted;
+    for (const QWidget* widget : editor.window().findChildren<QWidget*>()) {
+        if (widget->toolTip().isEmpty())
+            continue;
+        hinted.append(widget->objectName());
+        QVERIFY2(widget->toolTipDuration() == 5000, qPrintable(widget->objectName()));
+    }
+    QVERIFY(hinted.contains(u"SBrowse"_s));
 }
 
 QTEST_MAIN(TestStartup)
