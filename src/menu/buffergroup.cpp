@@ -15,14 +15,16 @@ constexpr int listWidth = 177;
 constexpr int listTop = 48;
 constexpr int menuFilesTop = 20;
 
-QToolButton* bufferButton(const char* objectName, const QString& text, const QString& name,
+// A button with a caption is found by it; a picture button by its hint.
+QToolButton* bufferButton(const char* objectName, const QString& text, const QString& hint,
                           QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setText(text);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
+    if (text.isEmpty())
+        button->setAccessibleName(hint);
+    button->setToolTip(hint);
     button->setFixedSize(buttonSize, buttonSize);
     return button;
 }

@@ -26,7 +26,6 @@ QCheckBox* keepBox(const char* objectName, bool ticked, QWidget* parent)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setChecked(ticked);
     box->setToolTip(Translate("Снимите галочку чтобы значения не стирались при добавлении"));
-    box->setAccessibleName(box->toolTip());
     return box;
 }
 
@@ -158,6 +157,8 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
         {m_keepParameter, m_parameterCaption, m_parameter},
     };
     for (int row = 0; row < 4; ++row) {
+        // Each keep box is told apart by the field it keeps.
+        fieldRows[row].keep->setAccessibleName(fieldRows[row].label->text());
         rows->addWidget(fieldRows[row].keep, row, 0);
         rows->addWidget(fieldRows[row].label, row, 1);
         rows->addWidget(fieldRows[row].edit, row, 2);

@@ -42,6 +42,8 @@ class TestAccessibleNames : public QObject
 
 private Q_SLOTS:
     void everyControlHasAName();
+    void controlsAreNamedAfterTheirCaptions_data();
+    void controlsAreNamedAfterTheirCaptions();
 };
 
 void TestAccessibleNames::everyControlHasAName()
@@ -63,6 +65,34 @@ void TestAccessibleNames::everyControlHasAName()
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
     // The pickers, value boxes and buffer controls were looked at too.
     QVERIFY(checked > 100);
+}
+
+void TestAccessibleNames::controlsAreNamedAfterTheirCaptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // A captioned button is found by its caption, not by its hint.
+    QTest::newRow("to buffer") << u"ToBuffer"_s << u">"_s;
+    QTest::newRow("all from buffer") << u"AllFromBuffer"_s << u"<<"_s;
+    QTest::newRow("clear buffer") << u"ClearBuffer"_s << u"CL"_s;
+    // A picture button by its hint.
+    QTest::newRow("save buffer") << u"SaveBuffer"_s << u"Сохранить буфер"_s;
+    // The keep boxes have no caption of their own: each is told by its field's.
+    QTest::newRow("keep name") << u"cName"_s << u"Название"_s;
+    QTest::newRow("keep icon") << u"cIcon"_s << u"Иконка (F8)"_s;
+    QTest::newRow("keep type") << u"cTLink"_s << u"Тип ссылки"_s;
+    QTest::newRow("keep parameter") << u"cParam"_s << u"Параметр (F8)"_s;
+}
+
+void TestAccessibleNames::controlsAreNamedAfterTheirCaptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    editor.start();
+    auto* widget = editor.find<QWidget>(control.toLatin1().constData());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestAccessibleNames)
