@@ -164,6 +164,10 @@
         <translation>To buffer</translation>
     </message>
     <message>
+        <source>В кодировке Windows-1251 нет знаков </source>
+        <translation>Windows-1251 has no code for the characters </translation>
+    </message>
+    <message>
         <source>Введите здесь название пункта меню</source>
         <translation>Enter the menu item's name here</translation>
     </message>

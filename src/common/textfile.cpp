@@ -6,12 +6,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
 constexpr const char* codePage = "windows-1251";
+
+// The characters of the lines that the code page has no byte for, each once, in their order.
+QString charactersWithoutCode(const QStringList& lines)
+{
+    QSet<char32_t> looked;
+    QString found;
+    for (const QString& line : lines) {
+        for (const char32_t c : line.toUcs4()) {
+            if (c < 0x80 || looked.contains(c))
+                continue;
+            looked.insert(c);
+            const QString character = QString::fromUcs4(&c, 1);
+            QStringEncoder encode(codePage);
+            [[maybe_unused]] const QByteArray encoded = encode(character); // sets the error
+            if (encode.hasError())
+                found += (found.isEmpty() ? QString() : QStringLiteral(" ")) + character;
+        }
+    }
+    return found;
 }
+} // namespace
 
 QStringList splitTextLines(QByteArrayView bytes)
 {
@@ -39,7 +60,7 @@ QStringList splitTextLines(QByteArrayView bytes)
     return lines;
 }
 
-QByteArray joinTextLines(const QStringList& lines)
+QByteArray joinTextLines(const QStringList& lines, bool* encodedWhole)
 {
     QString text;
     qsizetype length = 0;
@@ -51,7 +72,10 @@ QByteArray joinTextLines(const QStringList& lines)
         text += u"\r\n";
     }
     QStringEncoder encode(codePage);
-    return encode(text);
+    QByteArray bytes = encode(text);
+    if (encodedWhole)
+        *encodedWhole = !encode.hasError();
+    return bytes;
 }
 
 TextReadResult readTextLines(const QString& path)
@@ -68,11 +92,19 @@ TextReadResult readTextLines(const QString& path)
 
 QString writeTextLines(const QString& path, const QStringList& lines)
 {
+    // A character without a byte would be written as a stand-in: the file would no longer hold
+    // what was edited, so nothing is written.
+    bool encodedWhole = true;
+    const QByteArray bytes = joinTextLines(lines, &encodedWhole);
+    if (!encodedWhole)
+        return Translate("Не удаётся записать файл \"%1\":\n%2")
+            .arg(path,
+                 Translate("В кодировке Windows-1251 нет знаков ") + charactersWithoutCode(lines));
     // A workspace file may be the first of its folder (a new menu in a fresh menu folder).
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(joinTextLines(lines));
+        file.write(bytes);
         if (file.commit())
             return QString();
     }

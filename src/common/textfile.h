@@ -12,8 +12,10 @@
 // without an end is still a line; a final line end adds no empty line; a byte 0 ends the text.
 QStringList splitTextLines(QByteArrayView bytes);
 
-// Joins lines into file contents with CR LF after every line, the last one included.
-QByteArray joinTextLines(const QStringList& lines);
+// Joins lines into file contents with CR LF after every line, the last one included. A character
+// the code page has no byte for becomes a stand-in byte; encodedWhole, when given, tells whether
+// there was none.
+QByteArray joinTextLines(const QStringList& lines, bool* encodedWhole = nullptr);
 
 struct TextReadResult
 {
@@ -25,6 +27,7 @@ struct TextReadResult
 TextReadResult readTextLines(const QString& path);
 
 // Writes the lines through a temporary file, so a failed write leaves the old file whole. A
-// missing folder on the way is made.
+// missing folder on the way is made. Lines holding a character the code page has no byte for
+// are not written: the message names those characters.
 // Returns an empty text on success, else a message naming the file and the reason.
 QString writeTextLines(const QString& path, const QStringList& lines);

@@ -5,6 +5,19 @@
 namespace {
 const QString rootMenuType = QStringLiteral("ROOTMENU");
 const QString mainMenuUpper = QStringLiteral("MAIN.MNU");
+
+// A field holds one line of text, but a text pasted into it may carry line ends; written as they
+// stand they would split the item in two when the file is read back. Each becomes a blank.
+QString withinOneLine(const QString& field)
+{
+    if (!field.contains(u'\r') && !field.contains(u'\n'))
+        return field;
+    QString flat = field;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    flat.replace(u'\r', u' ');
+    flat.replace(u'\n', u' ');
+    return flat;
+}
 } // namespace
 
 MenuItem SplitMenuLine(const QString& line)
@@ -36,9 +49,10 @@ MenuItem SplitMenuLine(const QString& line)
 QString JoinMenuLine(const MenuItem& item)
 {
     const QChar bar = u'|';
-    QString line = item.name + bar + item.icon + bar + item.type;
+    QString line =
+        withinOneLine(item.name) + bar + withinOneLine(item.icon) + bar + withinOneLine(item.type);
     if (item.type != rootMenuType)
-        line += bar + item.parameter;
+        line += bar + withinOneLine(item.parameter);
     return line;
 }
 

@@ -19,7 +19,8 @@ struct MenuItem
 // than three "|" leave the later fields empty. Nothing is trimmed.
 MenuItem SplitMenuLine(const QString& line);
 
-// Joins the fields into a line; a ROOTMENU item is written without a parameter.
+// Joins the fields into a line; a ROOTMENU item is written without a parameter. A line end
+// inside a field is written as a blank, so the item stays one line of the file.
 QString JoinMenuLine(const MenuItem& item);
 
 // A SUBMENU item may not open the main menu itself: its parameter may not be main.mnu, in any

@@ -94,5 +94,16 @@ void TSiF::bOkClick()
 
 QString TSiF::chosenPath() const
 {
-    return m_state.menuFolderPath(u"\\mnu\\"_s) + name() + u".mnu"_s;
+    // The names offered are those of the menu files whatever the letter case of their extension,
+    // so a name stands for the file it was offered for.
+    const QString folder = m_state.menuFolderPath(u"\\mnu\\"_s);
+    const QString typed = name();
+    const QString path = folder + typed + u".mnu"_s;
+    if (fileExists(path))
+        return path;
+    for (const QString& file : findFiles(m_state.menuFolderPath(u"\\mnu"_s), u"*.mnu"_s)) {
+        if (file.chopped(4) == typed)
+            return folder + file;
+    }
+    return path;
 }

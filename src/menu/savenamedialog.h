@@ -19,7 +19,8 @@ public:
     // With a name required, Ok is enabled only while a name is typed.
     void prepare(bool nameRequired);
     QString name() const;
-    // The menu file the name stands for: MenuFolder/mnu/<name>.mnu.
+    // The menu file the name stands for: MenuFolder/mnu/<name>.mnu, or the menu file offered
+    // under that name when its extension is written in other letters (GAMES.MNU).
     QString chosenPath() const;
 
 protected:

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void joinTextLinesEndsEveryLine();
     void everyByteSurvivesReadAndWrite();
     void writeFailureNamesFile();
+    void charactersWithoutACodeAreNotWritten();
     void readFailureNamesFile();
     void findFilesMatchesMasksIgnoringCase();
     void joinPathTurnsBackslashes();
@@ -159,6 +160,21 @@ void TestCommon::writeFailureNamesFile()
     const QString deeper = workspace.path(u"new/folder/b.mnu"_s);
     QCOMPARE(writeTextLines(deeper, {u"b"_s}), QString());
     QCOMPARE(workspace.readFile(u"new/folder/b.mnu"_s), "b\r\n"_ba);
+}
+
+// Windows-1251 has a byte for few characters beyond the Cyrillic ones; any other one would be
+// written as a stand-in byte, and what the file then holds is no longer what was edited.
+void TestCommon::charactersWithoutACodeAreNotWritten()
+{
+    TempWorkspace workspace;
+    const QString path = workspace.writeFile(u"a.mnu"_s, "old\r\n");
+    const QString error = writeTextLines(path, {u"Игры ✓|i|FILE|x"_s, u"€ 😀 ✓|i|FILE|y"_s});
+    QVERIFY(error.contains(path));
+    QVERIFY2(error.endsWith(u"✓ 😀"_s), qPrintable(error));
+    QCOMPARE(workspace.readFile(u"a.mnu"_s), "old\r\n"_ba);
+
+    QCOMPARE(writeTextLines(path, {u"Игры € №|i|FILE|x"_s}), QString());
+    QCOMPARE(workspace.readFile(u"a.mnu"_s), "\xc8\xe3\xf0\xfb \x88 \xb9|i|FILE|x\r\n"_ba);
 }
 
 void TestCommon::readFailureNamesFile()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void deleteSelectsTheNextLine_data();
     void deleteSelectsTheNextLine();
     void deleteOnlyLineEmptiesTheList();
+    void delInAFieldKeepsTheLines_data();
+    void delInAFieldKeepsTheLines();
     void enterInTheList();
     void reorderingDrops_data();
     void reorderingDrops();
@@ -170,6 +172,30 @@ void TestItemList::deleteOnlyLineEmptiesTheList()
     editor.state.setMenuChanged(false);
     QTest::keyClick(editor.items(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(!editor.state.menuChanged());
+}
+
+void TestItemList::delInAFieldKeepsTheLines_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << u"i_name"_s;
+    QTest::newRow("read-only type") << u"i_tlink"_s;
+    QTest::newRow("parameter") << u"i_param"_s;
+}
+
+// Del in a text field is the field's own key, also where the field takes no typing; only
+// Ctrl+D deletes the chosen line from there.
+void TestItemList::delInAFieldKeepsTheLines()
+{
+    QFETCH(QString, field);
+    ListFixture editor;
+    clickRow(editor.items(), 2);
+    auto* edit = editor.window().findChild<QLineEdit*>(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(editor.items()->count(), 5);
+    QVERIFY(!editor.state.menuChanged());
+    QTest::keyClick(edit, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor.items()->count(), 4);
 }
 
 void TestItemList::enterInTheList()

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void newAsksWhileChanged_data();
     void newAsksWhileChanged();
     void saveIntoMenuFolderNeedsAName();
+    void offeredNameReplacesThatFile();
     void openThroughDialog();
     void openFailureChangesNothing();
     void openFromMenuFolder();
@@ -182,6 +183,33 @@ void TestMenuFiles::saveIntoMenuFolderNeedsAName()
     QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"apps.mnu"_s);
     QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"apps.mnu"_s});
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - apps.mnu"_s);
+}
+
+// The names offered are the menu files' names without ".mnu", whatever the letter case of their
+// extension: the name chosen stands for that file.
+void TestMenuFiles::offeredNameReplacesThatFile()
+{
+    EditorFixture editor;
+    editor.writeMenuFolderFile(u"mnu/GAMES.MNU"_s, "old\r\n");
+    editor.start();
+    editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
+    editor.prompts.answerNext(true);
+    editor.prompts.runNextDialog([](QDialog& dialog) {
+        auto* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s);
+        QCOMPARE(itemTexts(name), QStringList{u"GAMES"_s});
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Down);
+        QCOMPARE(name->currentText(), u"GAMES"_s);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+    });
+    editor.trigger("mSaveDM");
+
+    QCOMPARE(editor.prompts.shownOf(ScriptedPrompts::Kind::Question).size(), 1);
+    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/GAMES.MNU"_s), twoLines);
+    QVERIFY(!editor.workspace.exists(u"Data/sMenu/mnu/GAMES.mnu"_s));
+    QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/GAMES.MNU"_s));
+    QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"GAMES.MNU"_s});
+    QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"GAMES.MNU"_s);
 }
 
 void TestMenuFiles::openThroughDialog()

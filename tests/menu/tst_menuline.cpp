@@ -1,3 +1,4 @@
+#include "common/textfile.h"
 #include "menu/menuline.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void split();
     void join_data();
     void join();
+    void lineEndsInFieldsKeepTheItemOnOneLine_data();
+    void lineEndsInFieldsKeepTheItemOnOneLine();
     void plainLinesSurviveSplitAndJoin_data();
     void plainLinesSurviveSplitAndJoin();
     void forbiddenSubmenu_data();
@@ -83,6 +86,31 @@ void TestMenuLine::join()
     QFETCH(QString, parameter);
     QFETCH(QString, line);
     QCOMPARE(JoinMenuLine({u"n"_s, u"i"_s, type, parameter}), line);
+}
+
+// A text pasted into a field may end in a line break; written as it stands, it would split the
+// item in two when the file is read back.
+void TestMenuLine::lineEndsInFieldsKeepTheItemOnOneLine_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("name copied with its line end")
+        << MenuItem{u"Игры\n"_s, u"i"_s, u"FILE"_s, u"p"_s} << u"Игры |i|FILE|p"_s;
+    QTest::newRow("CR LF inside the parameter")
+        << MenuItem{u"n"_s, u"i"_s, u"CALL"_s, u"A\r\nB"_s} << u"n|i|CALL|A B"_s;
+    QTest::newRow("lone CR in the icon, lone LF in the type")
+        << MenuItem{u"n"_s, u"a\rb"_s, u"FI\nLE"_s, u"p"_s} << u"n|a b|FI LE|p"_s;
+    QTest::newRow("rootmenu name") << MenuItem{u"\r\nНазад\r\n"_s, u"#3AF"_s, u"ROOTMENU"_s, u"x"_s}
+                                   << u" Назад |#3AF|ROOTMENU"_s;
+}
+
+void TestMenuLine::lineEndsInFieldsKeepTheItemOnOneLine()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, line);
+    const QString joined = JoinMenuLine(item);
+    QCOMPARE(joined, line);
+    QCOMPARE(splitTextLines(joinTextLines({joined})), QStringList{line});
 }
 
 void TestMenuLine::plainLinesSurviveSplitAndJoin_data()
