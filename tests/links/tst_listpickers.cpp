@@ -392,16 +392,27 @@ void TestListPickers::builderHasNoDefaultOrCancelKey()
 {
     KeyFixture f;
     bool open = false;
+    QString afterKeys;
     f.pick(PickerKind::KeySequence, [&] {
         QLineEdit* keys = f.find<QLineEdit>("Keys");
         keys->setFocus();
+        typeText(keys, u"L1"_s);
         QTest::keyClick(keys, Qt::Key_Return);
         QTest::keyClick(keys, Qt::Key_Escape);
+        // A code button used with the mouse is not pressed again by Enter in the code field.
+        QTest::mouseClick(f.button("BitBtn9"), Qt::LeftButton);
+        keys->setFocus();
+        QTest::keyClick(keys, Qt::Key_Enter);
+        // A focused button still takes Enter as a press.
+        f.button("BitBtn36")->setFocus();
+        QTest::keyClick(f.button("BitBtn36"), Qt::Key_Return);
+        afterKeys = keys->text();
         open = f.picker.isVisible();
+        for (const QPushButton* button : f.picker.findChildren<QPushButton*>())
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     });
     QVERIFY(open);
-    for (const char* button : {"BitBtn22", "BitBtn28"})
-        QVERIFY(!f.button(button)->isDefault());
+    QCOMPARE(afterKeys, u"L1^0"_s);
 }
 
 QTEST_MAIN(TestListPickers)
