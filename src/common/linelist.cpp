@@ -44,6 +44,8 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new QStringList
     connect(m_model, &QAbstractItemModel::rowsMoved, this, &LineList::linesChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &LineList::linesChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LineList::linesChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LineList::followOutsideSelection);
 }
 
 QStringList LineList::lines() const
@@ -152,6 +154,19 @@ void LineList::mousePressEvent(QMouseEvent* event)
     QListView::mousePressEvent(event);
     const int row = selectedRow();
     if (row >= 0)
+        Q_EMIT userSelected(row);
+}
+
+// The mouse, the keys and the program make the line they select the current one; a screen
+// reader's toggle only selects it. Such a choice is the user's too: its line becomes the current
+// one, and an enabled list tells it as it tells a click.
+void LineList::followOutsideSelection()
+{
+    const int row = selectedRow();
+    if (row < 0 || row == currentIndex().row())
+        return;
+    selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::NoUpdate);
+    if (isEnabled())
         Q_EMIT userSelected(row);
 }
 

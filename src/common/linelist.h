@@ -58,7 +58,8 @@ public:
     QStringListModel* lineModel() const { return m_model; }
 
 Q_SIGNALS:
-    // The user changed or clicked the selection with the mouse or the keys.
+    // The user changed or clicked the selection with the mouse or the keys, or chose a line
+    // through a screen reader.
     void userSelected(int row);
     // Lines were added, removed or replaced: the count or the contents changed.
     void linesChanged();
@@ -70,6 +71,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    void followOutsideSelection();
+
     QStringListModel* m_model;
 };
 

@@ -63,6 +63,8 @@ QPushButton* newButton(const char* objectName, const QString& caption, QWidget* 
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
+    // No button becomes the dialog's default one; Enter presses only the button with the focus.
+    button->setAutoDefault(false);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return button;
 }
@@ -160,7 +162,14 @@ std::optional<QString> Tf_keysend::pick(PickerKind, PickerOpening)
 
 void Tf_keysend::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+            focused->click();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
     }

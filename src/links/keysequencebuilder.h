@@ -21,7 +21,8 @@ public:
     std::optional<QString> pick(PickerKind kind, PickerOpening opening) override;
 
 protected:
-    // Neither Ok nor Cancel is the default or the cancel button: Esc does not close the builder.
+    // Neither Ok nor Cancel is the default or the cancel button: Esc does not close the builder,
+    // and Enter presses only a button that has the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -104,6 +104,13 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     connect(m_cards, &LineList::userSelected, this, &TChFileFol::MMCListClick);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TChFileFol::ChooseObjChange);
+    // A screen reader's toggle only selects a node; the node so chosen becomes the current one.
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty() && selected.first() != m_tree->currentIndex())
+            m_tree->selectionModel()->setCurrentIndex(selected.first(),
+                                                      QItemSelectionModel::NoUpdate);
+    });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -143,6 +143,13 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     // Opened again, Delete waits for a new choice.
     f.chooser.show();
     QVERIFY(!f.button("bDel")->isEnabled());
+
+    // A screen reader's toggle chooses as a click does.
+    QVERIFY(f.chooser.setUp(ChooserUse::OpenMenu));
+    toggleEntryAccessibly(f.files(), u"b.mnu"_s);
+    QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
+    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("bDel")->isEnabled());
     f.chooser.hide();
 }
 

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void shortcutsShowDescriptionsAndGiveNames();
     void shortcutPlatformsFollowTheirFiles();
     void unreadableShortcutListIsReportedAndThePlatformStays();
+    void screenReaderChoosesEntries();
     void keyButtonsBuildTheCodeText_data();
     void keyButtonsBuildTheCodeText();
     void codeTextIsKeptBetweenUses();
@@ -330,6 +331,44 @@ void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
     QCOMPARE(f.picker.chosenName(), u"ALARM"_s);
 }
 
+// A screen reader's toggle on a line chooses it as a click does; the greyed file list of the
+// name mode takes no choice.
+void TestListPickers::screenReaderChoosesEntries()
+{
+    EntryFixture entries;
+    entries.workspace.writeFile(u"Data/eps/b.eps"_s, "Radio=A0\r\nCamera=B0\r\n");
+    entries.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "A0 Open\r\n");
+    const auto address = entries.pick(PickerKind::EntryAddress, [&] {
+        toggleEntryAccessibly(entries.list("eps_files"), u"b.eps"_s);
+        QCOMPARE(entries.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
+        QVERIFY(!entries.button("bOk")->isEnabled());
+        toggleEntryAccessibly(entries.list("eps_descr"), u"Camera"_s);
+        QVERIFY(entries.button("bOk")->isEnabled());
+        QTest::mouseClick(entries.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(address, std::optional(u"B0"_s));
+    const auto name = entries.pick(PickerKind::EntryName, [&] {
+        toggleEntryAccessibly(entries.list("eps_files"), u"entrypoints.txt"_s);
+        toggleEntryAccessibly(entries.list("eps_files"), u"entrypoints.txt"_s);
+        QCOMPARE(entries.list("eps_descr")->lines(), QStringList{u"Open"_s});
+        toggleEntryAccessibly(entries.list("eps_descr"), u"Open"_s);
+        QTest::mouseClick(entries.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(name, std::optional(u"Open"_s));
+    QCOMPARE(entries.prompts.count(ScriptedPrompts::Kind::Error), 0);
+
+    ShortcutFixture shortcuts;
+    shortcuts.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\nALARM=Alarm\r\n");
+    shortcuts.picker.linkTypeChosen(PickerKind::Shortcut);
+    const auto shortcut = shortcuts.pick(PickerKind::Shortcut, [&] {
+        shortcuts.find<QRadioButton>("c_SGold")->toggle();
+        toggleEntryAccessibly(shortcuts.list("sh_descr"), u"Alarm"_s);
+        QCOMPARE(shortcuts.find<QLabel>("Label1")->text(), u"Шорткат: ALARM"_s);
+        QTest::mouseClick(shortcuts.button("bOk"), Qt::LeftButton);
+    });
+    QCOMPARE(shortcut, std::optional(u"ALARM"_s));
+}
+
 void TestListPickers::keyButtonsBuildTheCodeText_data()
 {
     QTest::addColumn<QStringList>("buttons");
@@ -392,16 +431,27 @@ void TestListPickers::builderHasNoDefaultOrCancelKey()
 {
     KeyFixture f;
     bool open = false;
+    QString afterKeys;
     f.pick(PickerKind::KeySequence, [&] {
         QLineEdit* keys = f.find<QLineEdit>("Keys");
         keys->setFocus();
+        typeText(keys, u"L1"_s);
         QTest::keyClick(keys, Qt::Key_Return);
         QTest::keyClick(keys, Qt::Key_Escape);
+        // A code button used with the mouse is not pressed again by Enter in the code field.
+        QTest::mouseClick(f.button("BitBtn9"), Qt::LeftButton);
+        keys->setFocus();
+        QTest::keyClick(keys, Qt::Key_Enter);
+        // A focused button still takes Enter as a press.
+        f.button("BitBtn36")->setFocus();
+        QTest::keyClick(f.button("BitBtn36"), Qt::Key_Return);
+        afterKeys = keys->text();
         open = f.picker.isVisible();
+        for (const QPushButton* button : f.picker.findChildren<QPushButton*>())
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     });
     QVERIFY(open);
-    for (const char* button : {"BitBtn22", "BitBtn28"})
-        QVERIFY(!f.button(button)->isDefault());
+    QCOMPARE(afterKeys, u"L1^0"_s);
 }
 
 QTEST_MAIN(TestListPickers)

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void driveAndRootAreKeptBetweenOpenings();
     void removableDrivesFollowTheMemoryCardsMirror();
     void enterLeadsThroughTheListsAndEscCancels();
+    void screenReaderChoosesDriveAndNode();
 };
 
 void TestPhoneFolderPicker::firstUseYieldsTheDataDriveRoot()
@@ -356,6 +357,24 @@ void TestPhoneFolderPicker::enterLeadsThroughTheListsAndEscCancels()
     });
     QCOMPARE(cancelled, std::nullopt);
     QCOMPARE(f.picker.result(), int(QDialog::Rejected));
+}
+
+// A drive or a node chosen through a screen reader is chosen as by a click.
+void TestPhoneFolderPicker::screenReaderChoosesDriveAndNode()
+{
+    PickerFixture f;
+    const auto picked = f.pick(PickerKind::PhoneFile, PickerOpening::ActionButton, [&] {
+        toggleEntryAccessibly(f.drives(), u"Cache (1:)"_s);
+        QCOMPARE(f.rootCaption(), u"1:"_s);
+        QCOMPARE(f.phonePath(), u"1:\\"_s);
+        // A screen reader's toggle selects the node without making it the current one.
+        f.tree()->selectionModel()->select(
+            f.node(u"boot.ini"_s), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCOMPARE(f.phonePath(), u"1:\\boot.ini"_s);
+        QVERIFY(f.ok()->isEnabled());
+        QTest::mouseClick(f.ok(), Qt::LeftButton);
+    });
+    QCOMPARE(picked, std::optional(u"1:\\boot.ini"_s));
 }
 
 QTEST_MAIN(TestPhoneFolderPicker)

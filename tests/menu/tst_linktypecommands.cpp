@@ -7,6 +7,7 @@
 #include "support/popups.h"
 #include "support/typing.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -195,6 +196,11 @@ void TestLinkTypeCommands::typeMenus()
     closePopups();
     QCOMPARE(enabled,
              (QStringList{u"&2 Копировать"_s, u"&5 Выделить все"_s, u"&6 Тип ссылки..."_s}));
+
+    // Nor does a screen reader's "set value" write into it.
+    QAccessible::queryAccessibleInterface(editor.field("i_tlink"))
+        ->setText(QAccessible::Value, u"LIB"_s);
+    QCOMPARE(editor.field("i_tlink")->text(), u"FILE"_s);
 }
 
 void TestLinkTypeCommands::explanationLinesFitThePanel()
