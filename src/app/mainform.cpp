@@ -9,6 +9,7 @@
 #include "check/checkwindow.h"
 #include "common/appstate.h"
 #include "common/paths.h"
+#include "common/readonlyfield.h"
 #include "common/translate.h"
 #include "languagecommands.h"
 #include "links/entrypointpicker.h"
@@ -91,7 +92,7 @@ void TMainForm::buildFolderBar()
     label->setGeometry(8, 6, 200, 22);
     m_menuFolderEdit = new QLineEdit(this);
     m_menuFolderEdit->setObjectName(u"vMNUDir"_s);
-    m_menuFolderEdit->setReadOnly(true);
+    makeReadOnly(m_menuFolderEdit);
     m_menuFolderEdit->setGeometry(210, 5, 586, 24);
     m_menuFolderEdit->installEventFilter(this);
     label->setBuddy(m_menuFolderEdit);

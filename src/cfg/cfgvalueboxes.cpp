@@ -2,6 +2,7 @@
 
 #include "cfg/cfgline.h"
 #include "common/linelist.h"
+#include "common/readonlyfield.h"
 #include "common/roundedpanel.h"
 #include "common/translate.h"
 #include "links/picturefile.h"
@@ -162,7 +163,7 @@ QGroupBox* CfgValueBoxes::buildColorBox()
     m_colourText = new QLineEdit(u"FFFFFFFF"_s, box);
     m_colourText->setObjectName(u"ColEBox"_s);
     m_colourText->setAccessibleName(Translate("Значение цвета (AABBGGRR)"));
-    m_colourText->setReadOnly(true);
+    makeReadOnly(m_colourText);
     m_colourText->setFont(valueFont);
     m_colourText->setFixedWidth(swatchSize.width() + 24);
     m_colourText->installEventFilter(this);

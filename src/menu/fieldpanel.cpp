@@ -1,5 +1,6 @@
 #include "fieldpanel.h"
 
+#include "common/readonlyfield.h"
 #include "common/translate.h"
 #include "menu/typinglimit.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QValidator>
 
 #include <limits>
 
@@ -69,16 +69,6 @@ QPushButton* button(const char* objectName, const char* text, QWidget* parent)
     return pushButton;
 }
 
-// Takes no input at all. A read-only line edit still lets a screen reader set its value; the
-// value so set is validated first, while the program's own texts are not.
-class NoInput : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString&, int&) const override { return Invalid; }
-};
-
 // The type field shows only capitals, whatever it is given.
 void forceCapitals(QLineEdit* edit)
 {
@@ -111,9 +101,8 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
         field("i_icon",
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);
     m_type = field("i_tlink", "Введите здесь тип пункта", this);
-    m_type->setReadOnly(true);
+    makeReadOnly(m_type);
     m_type->installEventFilter(this);
-    m_type->setValidator(new NoInput(m_type));
     forceCapitals(m_type);
     m_parameter = field("i_param", "Введите здесь параметр пункта меню", this);
 

@@ -1,3 +1,4 @@
+#include "app/mainform.h"
 #include "support/editorfixture.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void everyControlHasAName();
     void controlsAreNamedAfterTheirCaptions_data();
     void controlsAreNamedAfterTheirCaptions();
+    void readOnlyFieldsTakeNoValue();
 };
 
 void TestAccessibleNames::everyControlHasAName()
@@ -93,6 +95,28 @@ void TestAccessibleNames::controlsAreNamedAfterTheirCaptions()
     editor.start();
     auto* widget = editor.find<QWidget>(control.toLatin1().constData());
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+}
+
+// A read-only field shows the program's state; a screen reader's "set value" must not change it
+// (Qt lets it through to a read-only line edit).
+void TestAccessibleNames::readOnlyFieldsTakeNoValue()
+{
+    EditorFixture editor;
+    editor.start();
+    QStringList changed;
+    int readOnly = 0;
+    for (QLineEdit* field : editor.window().findChildren<QLineEdit*>()) {
+        if (!field->isReadOnly())
+            continue;
+        ++readOnly;
+        const QString before = field->text();
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, u"X"_s);
+        if (field->text() != before)
+            changed << field->objectName();
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u", "_s)));
+    // The folder bar, the type field and the colour text.
+    QVERIFY(readOnly >= 3);
 }
 
 QTEST_MAIN(TestAccessibleNames)
