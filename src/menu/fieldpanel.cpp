@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,7 +101,6 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);
     m_type = field("i_tlink", "Введите здесь тип пункта", this);
     makeReadOnly(m_type);
-    m_type->installEventFilter(this);
     forceCapitals(m_type);
     m_parameter = field("i_param", "Введите здесь параметр пункта меню", this);
 
@@ -196,15 +194,6 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
 
 bool FieldPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Del is a text field's own key, in the read-only type field too, where it does nothing;
-    // it must not reach the window and delete the chosen line of the list.
-    if (watched == m_type && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && !(key->modifiers() & ~Qt::KeypadModifier)) {
-            event->accept();
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == m_iconCaption)

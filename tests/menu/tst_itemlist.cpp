@@ -180,6 +180,7 @@ void TestItemList::delInAFieldKeepsTheLines_data()
     QTest::newRow("name") << u"i_name"_s;
     QTest::newRow("read-only type") << u"i_tlink"_s;
     QTest::newRow("parameter") << u"i_param"_s;
+    QTest::newRow("read-only folder bar") << u"vMNUDir"_s;
 }
 
 // Del in a text field is the field's own key, also where the field takes no typing; only
