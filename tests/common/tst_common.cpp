@@ -60,6 +60,9 @@ void TestCommon::startsWith_data()
     QTest::newRow("leading blank") << u"X0"_s << u" X0 :5"_s << false;
     QTest::newRow("case counts") << u"X0"_s << u"x0 :5"_s << false;
     QTest::newRow("empty prefix") << QString() << u"abc"_s << true;
+    QTest::newRow("empty prefix, empty text") << u""_s << u""_s << true;
+    QTest::newRow("empty prefix, no text") << u""_s << QString() << true;
+    QTest::newRow("no text") << u"X0"_s << QString() << false;
     QTest::newRow("text shorter") << u"ItemColor"_s << u"Item"_s << false;
 }
 
