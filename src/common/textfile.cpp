@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "paths.h"
 #include "translate.h"
 
 #include <QDir>
@@ -80,6 +81,8 @@ QByteArray joinTextLines(const QStringList& lines, bool* encodedWhole)
 
 TextReadResult readTextLines(const QString& path)
 {
+    if (const QString reason = notAFileReason(path); !reason.isEmpty())
+        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, file.errorString())};
