@@ -81,11 +81,12 @@ QByteArray joinTextLines(const QStringList& lines, bool* encodedWhole)
 
 TextReadResult readTextLines(const QString& path)
 {
-    if (const QString reason = notAFileReason(path); !reason.isEmpty())
-        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, file.errorString())};
+    QString reason = notAFileReason(path);
+    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty())
+        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{},
