@@ -197,15 +197,17 @@ void TestWindowKeys::menuPageKeysActOnlyThere()
     QCOMPARE(name->text(), u"b"_s);
     editor.prompts.clear();
 
-    QDialog dialog(&editor.window());
-    auto* inside = new QLineEdit(&dialog);
     if (behindDialog) {
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        inside->setFocus();
-        QTest::keyClick(inside, key.key(), key.keyboardModifiers());
+        // The save-name dialog, shown as the prompts show it: modal over the main window.
+        auto* dialog = editor.find<QDialog>("SiF");
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* nameBox = editor.find<QWidget>("SiF_Name");
+        nameBox->setFocus();
+        QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
+        dialog->hide();
     } else {
         editor.find<QTabWidget>("Editor")->setCurrentIndex(1);
         QWidget* focused = QApplication::focusWidget();
