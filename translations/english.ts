@@ -972,6 +972,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>the preview does not show %1 files</translation>
     </message>
     <message>
+        <source>это не обычный файл, а канал или устройство</source>
+        <translation>it is no regular file but a pipe or a device</translation>
+    </message>
+    <message>
         <source>это не рисунок %1</source>
         <translation>this is not a %1 picture</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "settingsrecord.h"
 
+#include "common/paths.h"
 #include "common/translate.h"
 
 #include <QDir>
@@ -149,7 +150,7 @@ SettingsFile readSettingsFile(const QString& path)
     QFile file(path);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!notAFileReason(path).isEmpty() || !file.open(QIODevice::ReadOnly))
         return {SettingsFile::State::Unreadable, {}};
     const std::optional<SettingsRecord> record = decodeSettings(file.read(settingsRecordSize));
     if (!record)

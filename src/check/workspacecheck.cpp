@@ -311,6 +311,8 @@ private:
 
     static std::optional<QString> readPictureHeader(const QString& path)
     {
+        if (const QString reason = notAFileReason(path); !reason.isEmpty())
+            return reason;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fileExists(path) ? std::optional<QString>(file.errorString()) : std::nullopt;

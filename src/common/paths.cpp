@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include "translate.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,4 +40,12 @@ bool fileExists(const QString& path)
 bool folderExists(const QString& path)
 {
     return QFileInfo(path).isDir();
+}
+
+QString notAFileReason(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (!entry.exists() || entry.isFile() || entry.isDir())
+        return QString();
+    return Translate("это не обычный файл, а канал или устройство");
 }

@@ -18,3 +18,8 @@ QString extensionPart(const QString& path);
 // True for a plain file (or a link to one); folders, pipes and devices are no files here.
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
+
+// Why the entry at path cannot be read as a file, told before it is opened: opening a pipe, a
+// socket or a device would keep the editor waiting for ever. Empty for anything else; a missing
+// file or a folder reports itself when it is opened.
+QString notAFileReason(const QString& path);

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* dataItemsProperty = "tavuDataItems";
+
 // The text properties of widgets and actions that hold interface texts. A QLineEdit's text is
 // what the user typed; its placeholder is ours.
 constexpr const char* textProperties[] = {"text",
@@ -59,7 +61,8 @@ void rewordItems(QObject* object)
             tabs->setTabText(i, Reworded(tabs->tabText(i)));
             tabs->setTabToolTip(i, Reworded(tabs->tabToolTip(i)));
         }
-    } else if (auto* box = qobject_cast<QComboBox*>(object); box && !box->isEditable()) {
+    } else if (auto* box = qobject_cast<QComboBox*>(object);
+               box && !box->isEditable() && !box->property(dataItemsProperty).toBool()) {
         for (int i = 0; i < box->count(); ++i)
             box->setItemText(i, Reworded(box->itemText(i)));
     } else if (auto* list = qobject_cast<QListWidget*>(object)) {
@@ -69,6 +72,11 @@ void rewordItems(QObject* object)
 }
 
 } // namespace
+
+void keepItemsAsData(QComboBox& box)
+{
+    box.setProperty(dataItemsProperty, true);
+}
 
 void rewordOpenWindows()
 {

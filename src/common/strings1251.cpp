@@ -21,7 +21,9 @@ QString UpperCase1251(const QString& text)
 
 bool StartsWith(const QString& prefix, const QString& text)
 {
-    return text.startsWith(prefix, Qt::CaseSensitive);
+    // QString::startsWith gives false for an empty prefix on a null text; here every text begins
+    // with the empty prefix.
+    return text.size() >= prefix.size() && QStringView(text).first(prefix.size()) == prefix;
 }
 
 std::pair<QString, QString> SplitAtChar(const QString& text, QChar c)

@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "paths.h"
 #include "translate.h"
 
 #include <QDir>
@@ -81,8 +82,11 @@ QByteArray joinTextLines(const QStringList& lines, bool* encodedWhole)
 TextReadResult readTextLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, file.errorString())};
+    QString reason = notAFileReason(path);
+    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty())
+        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{},

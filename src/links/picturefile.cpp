@@ -1,5 +1,6 @@
 #include "picturefile.h"
 
+#include "common/paths.h"
 #include "common/translate.h"
 #include "platform/prompts.h"
 
@@ -9,11 +10,17 @@
 
 QImage readPictureOrReport(const QString& path, Prompts& prompts)
 {
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
+    QString reason = notAFileReason(path);
+    QImage picture;
+    if (reason.isEmpty()) {
+        QImageReader reader(path);
+        picture = reader.read();
+        if (picture.isNull())
+            reason = reader.errorString();
+    }
+    if (!reason.isEmpty())
         prompts.error(Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
-                          .arg(QDir::toNativeSeparators(path), reader.errorString()));
+                          .arg(QDir::toNativeSeparators(path), reason));
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "buffergroup.h"
 
 #include "common/linelist.h"
+#include "common/rewording.h"
 #include "common/translate.h"
 
 #include <QComboBox>
@@ -36,6 +37,7 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
 
     m_menuFiles = new QComboBox(this);
     m_menuFiles->setObjectName(QStringLiteral("bufMNU"));
+    keepItemsAsData(*m_menuFiles);
     m_menuFiles->setToolTip(Translate("Список ..\\mnu"));
     m_menuFiles->setAccessibleName(m_menuFiles->toolTip());
     m_menuFiles->setMaxVisibleItems(30);

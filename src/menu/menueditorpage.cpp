@@ -3,6 +3,7 @@
 #include "buffergroup.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
+#include "common/rewording.h"
 #include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"
@@ -50,6 +51,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
 
     m_quickOpen = new QComboBox(this);
     m_quickOpen->setObjectName(QStringLiteral("MNUList"));
+    keepItemsAsData(*m_quickOpen);
     m_quickOpen->setToolTip(Translate("Быстрое открытие"));
     m_quickOpen->setAccessibleName(m_quickOpen->toolTip());
     m_quickOpen->setMaxVisibleItems(38);

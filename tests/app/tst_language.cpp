@@ -100,6 +100,7 @@ private Q_SLOTS:
     void everyOpenWindowIsReworded();
     void laterWindowsAndMessagesSpeakTheCurrentLanguage();
     void unknownLanguageChangesNothing();
+    void menuFileNamesStayAsTheyAre();
     void englishAtStartWordsTheWarnings();
     void unreadableDictionaryDisablesTheLanguageBox();
 };
@@ -169,6 +170,26 @@ void TestLanguage::unknownLanguageChangesNothing()
     QVERIFY(!language->switchTo(u"english"_s));
     QCOMPARE(interfaceTexts(&editor.window()), before);
     QCOMPARE(Translate("Сохранить"), u"Сохранить"_s);
+}
+
+// A file name that happens to begin with an interface text is still the file's name.
+void TestLanguage::menuFileNamesStayAsTheyAre()
+{
+    EditorFixture editor;
+    editor.installDictionary();
+    const QString name = u"Не найден 2.mnu"_s;
+    editor.writeMenuFolderFile(u"mnu/"_s + name, "Calls|||\r\n");
+    editor.start();
+    QCOMPARE(Translate("Не найден "), u"Не найден "_s);
+    chooseLanguage(editor, u"English"_s);
+
+    for (const char* list : {"MNUList", "bufMNU"})
+        QCOMPARE(editor.find<QComboBox>(list)->itemText(0), name);
+    auto* quickOpen = editor.find<QComboBox>("MNUList");
+    quickOpen->setFocus();
+    QTest::keyClick(quickOpen, Qt::Key_Down);
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 0);
+    QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/"_s + name));
 }
 
 void TestLanguage::englishAtStartWordsTheWarnings()

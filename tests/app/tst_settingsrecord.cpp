@@ -2,7 +2,10 @@
 #include "support/tempworkspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +154,10 @@ void TestSettingsRecord::readingTheFile()
              SettingsFile::State::Missing);
     const QString shortFile = workspace.writeFile(u"short.stg"_s, QByteArray(100, '\1'));
     QCOMPARE(readSettingsFile(shortFile).state, SettingsFile::State::Unreadable);
+    // A pipe would keep the start-up waiting for a writer.
+    const QString pipe = workspace.path(u"pipe.stg"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(readSettingsFile(pipe).state, SettingsFile::State::Unreadable);
 
     SettingsRecord record;
     record.language = u"English"_s;

@@ -4,6 +4,7 @@
 #include "support/editorfixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void closeButtonRunsQuit_data();
     void closeButtonRunsQuit();
     void delInTextFieldDeletesCharacters();
+    void menuPageKeysActOnlyThere_data();
+    void menuPageKeysActOnlyThere();
     void editMenuActsOnItsField();
 };
 
@@ -150,6 +153,74 @@ void TestWindowKeys::editMenuActsOnItsField()
     Q_EMIT parameter->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(parameter->text(), QString());
     QCOMPARE(actions->EditCut1->text(), u"Вырезать"_s);
+}
+
+void TestWindowKeys::menuPageKeysActOnlyThere_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("behindDialog");
+    const QList<std::pair<const char*, QKeyCombination>> keys{
+        {"F1", Qt::Key_F1},
+        {"F2", Qt::Key_F2},
+        {"F3", Qt::Key_F3},
+        {"F5", Qt::Key_F5},
+        {"F7", Qt::Key_F7},
+        {"Alt+C", Qt::ALT | Qt::Key_C},
+        {"Ctrl+Up", Qt::CTRL | Qt::Key_Up},
+        {"Ctrl+Down", Qt::CTRL | Qt::Key_Down},
+        {"Ctrl+D", Qt::CTRL | Qt::Key_D},
+        {"Del", Qt::Key_Delete},
+        {"F10", Qt::Key_F10},
+    };
+    for (const auto& [name, key] : keys) {
+        if (key.key() != Qt::Key_F10)
+            QTest::addRow("%s on the configuration page", name) << key << false;
+        QTest::addRow("%s behind a dialog", name) << key << true;
+    }
+}
+
+// A key of the menu editor page leaves the item list, its fields and the focus alone on another
+// page; no key of the main window reaches it while a dialog of the program is open over it.
+void TestWindowKeys::menuPageKeysActOnlyThere()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, behindDialog);
+    EditorFixture editor;
+    editor.start();
+    LineList* items = editor.find<LineList>("ContentsFile");
+    const QStringList lines{u"a|icons\\a.png|FILE|0:\\a"_s, u"b|icons\\b.png|FILE|0:\\b"_s};
+    items->setLines(lines);
+    items->selectRow(1);
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_Return); // loads the line into the fields
+    QLineEdit* name = editor.find<QLineEdit>("i_name");
+    QCOMPARE(name->text(), u"b"_s);
+    editor.prompts.clear();
+
+    if (behindDialog) {
+        // The save-name dialog, shown as the prompts show it: modal over the main window.
+        auto* dialog = editor.find<QDialog>("SiF");
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* nameBox = editor.find<QWidget>("SiF_Name");
+        nameBox->setFocus();
+        QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
+        dialog->hide();
+    } else {
+        editor.find<QTabWidget>("Editor")->setCurrentIndex(1);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+    }
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(editor.prompts.shown().size(), 0);
+    QCOMPARE(items->lines(), lines);
+    QCOMPARE(name->text(), u"b"_s);
+    QVERIFY(!items->hasFocus() || behindDialog);
+    QVERIFY(!editor.quitConfirmed());
 }
 
 QTEST_MAIN(TestWindowKeys)

@@ -4,8 +4,11 @@
 #include "support/tempworkspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +121,8 @@ void TestWorkspaceCheck::sampleWorkspaceHasNoFindings()
 void TestWorkspaceCheck::cfgLines_data()
 {
     QTest::addColumn<QString>("line");
-    // A picture written below data/images for the line; "bad:" writes a file that is no picture.
+    // A picture written below data/images for the line; "bad:" writes a file that is no picture,
+    // "pipe:" a pipe, which would keep a reader waiting.
     QTest::addColumn<QString>("picture");
     QTest::addColumn<Severity>("severity");
     QTest::addColumn<QString>("message");
@@ -145,6 +149,9 @@ void TestWorkspaceCheck::cfgLines_data()
         << u"остановит предпросмотр"_s;
     QTest::newRow("damaged picture") << u"MainCursorImg :start.png"_s << u"bad:start.png"_s
                                      << Severity::Error << u"не прочитать"_s;
+    QTest::newRow("pipe named like a picture")
+        << u"MainCursorImg :start.png"_s << u"pipe:start.png"_s << Severity::Error
+        << u"не прочитать: это не обычный файл"_s;
     QTest::newRow("extension the preview cannot show")
         << u"MainCursorImg :cur.GPF"_s << u"bad:cur.GPF"_s << Severity::Error
         << u"не показывает файлы .GPF"_s;
@@ -162,7 +169,12 @@ void TestWorkspaceCheck::cfgLines()
     CleanWorkspace workspace;
     if (picture.startsWith(u"bad:"_s))
         workspace.root.writeFile(u"Data/sMenu/data/images/"_s + picture.sliced(4), "junk");
-    else if (!picture.isEmpty())
+    else if (picture.startsWith(u"pipe:"_s)) {
+        const QString pipe =
+            workspace.root.writeFile(u"Data/sMenu/data/images/"_s + picture.sliced(5), {});
+        QVERIFY(QFile::remove(pipe));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    } else if (!picture.isEmpty())
         writePicture(workspace.root, u"Data/sMenu/data/images/"_s + picture, {4, 4}, Qt::blue);
     workspace.cfg.append(line);
     expectOnly(workspace.check(),

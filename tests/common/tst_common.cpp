@@ -4,9 +4,12 @@
 #include "common/textfile.h"
 #include "support/tempworkspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void everyByteSurvivesReadAndWrite();
     void writeFailureNamesFile();
     void charactersWithoutACodeAreNotWritten();
+    void readFailureNamesFile_data();
     void readFailureNamesFile();
     void findFilesMatchesMasksIgnoringCase();
     void joinPathTurnsBackslashes();
@@ -60,6 +64,9 @@ void TestCommon::startsWith_data()
     QTest::newRow("leading blank") << u"X0"_s << u" X0 :5"_s << false;
     QTest::newRow("case counts") << u"X0"_s << u"x0 :5"_s << false;
     QTest::newRow("empty prefix") << QString() << u"abc"_s << true;
+    QTest::newRow("empty prefix, empty text") << u""_s << u""_s << true;
+    QTest::newRow("empty prefix, no text") << u""_s << QString() << true;
+    QTest::newRow("no text") << u"X0"_s << QString() << false;
     QTest::newRow("text shorter") << u"ItemColor"_s << u"Item"_s << false;
 }
 
@@ -177,10 +184,23 @@ void TestCommon::charactersWithoutACodeAreNotWritten()
     QCOMPARE(workspace.readFile(u"a.mnu"_s), "\xc8\xe3\xf0\xfb \x88 \xb9|i|FILE|x\r\n"_ba);
 }
 
+void TestCommon::readFailureNamesFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << u"missing"_s;
+    QTest::newRow("folder") << u"folder"_s;
+    QTest::newRow("pipe, which would keep the reader waiting") << u"pipe"_s;
+}
+
 void TestCommon::readFailureNamesFile()
 {
+    QFETCH(QString, kind);
     TempWorkspace workspace;
-    const QString path = workspace.path(u"missing.mnu"_s);
+    const QString path = workspace.path(u"main.mnu"_s);
+    if (kind == u"folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     const TextReadResult read = readTextLines(path);
     QVERIFY(!read.ok());
     QVERIFY(read.error.contains(path));

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void missingFolderIsReportedAndNotOpened();
     void picturePreviews_data();
     void picturePreviews();
+    void undecodablePictureIsReportedAndTheChooserGoesOn_data();
     void undecodablePictureIsReportedAndTheChooserGoesOn();
     void deleteAsksFirst();
     void deleteRefreshesTheMenuListsAsTheUseSays_data();
@@ -238,10 +241,23 @@ void TestFileChooser::picturePreviews()
     QVERIFY(f.prompts.shown().isEmpty());
 }
 
+void TestFileChooser::undecodablePictureIsReportedAndTheChooserGoesOn_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("not a picture") << false;
+    // Opening a pipe would wait for a writer for ever.
+    QTest::newRow("a pipe") << true;
+}
+
 void TestFileChooser::undecodablePictureIsReportedAndTheChooserGoesOn()
 {
+    QFETCH(bool, pipe);
     ChooserFixture f;
     const QString broken = f.write(u"data/images/icons/broken.png"_s, "not a picture");
+    if (pipe) {
+        QVERIFY(QFile::remove(broken));
+        QCOMPARE(::mkfifo(QFile::encodeName(broken).constData(), 0600), 0);
+    }
     f.picture(u"data/images/icons/good.png"_s, QSize(8, 8));
     QVERIFY(f.chooser.setUp(ChooserUse::ItemIcon));
     f.chooser.show();
