@@ -1,5 +1,6 @@
 #include "buffergroup.h"
 
+#include "common/dropdownlabel.h"
 #include "common/linelist.h"
 #include "common/translate.h"
 
@@ -38,6 +39,7 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
     m_menuFiles->setObjectName(QStringLiteral("bufMNU"));
     m_menuFiles->setToolTip(Translate("Список ..\\mnu"));
     m_menuFiles->setAccessibleName(m_menuFiles->toolTip());
+    labelDropDownForScreenReaders(m_menuFiles);
     m_menuFiles->setMaxVisibleItems(30);
     m_menuFiles->setGeometry(listLeft, menuFilesTop, listWidth, 24);
 

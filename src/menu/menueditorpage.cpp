@@ -3,6 +3,7 @@
 #include "buffergroup.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
+#include "common/dropdownlabel.h"
 #include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"
@@ -52,6 +53,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_quickOpen->setObjectName(QStringLiteral("MNUList"));
     m_quickOpen->setToolTip(Translate("Быстрое открытие"));
     m_quickOpen->setAccessibleName(m_quickOpen->toolTip());
+    labelDropDownForScreenReaders(m_quickOpen);
     m_quickOpen->setMaxVisibleItems(38);
     m_quickOpen->setFixedSize(170, 24);
 

@@ -1,5 +1,6 @@
 #include "previewoptions.h"
 
+#include "common/dropdownlabel.h"
 #include "common/roundedpanel.h"
 #include "common/strings1251.h"
 #include "common/translate.h"
@@ -73,6 +74,7 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_size->setCurrentIndex(2);
     m_size->setGeometry(6, 46, 84, 22);
     m_size->setAccessibleName(Translate("Размер экрана"));
+    labelDropDownForScreenReaders(m_size);
     auto* background = named(new ChoiceButton(this), "CBackground");
     m_background = background;
     m_background->setAccessibleName(Translate("Фон"));

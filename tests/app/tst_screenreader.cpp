@@ -134,9 +134,17 @@ void keyIn(QAccessibleInterface* node, Qt::Key pressed)
 // takes the entry with Enter.
 void chooseIn(QAccessibleInterface* dropDown, Qt::Key move)
 {
+    QWidget* window = qobject_cast<QWidget*>(dropDown->object())->window();
     act(dropDown, QAccessibleActionInterface::showMenuAction());
     key(move);
     key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The window system gives the window back its activation when the list closes (the
+    // offscreen platform of the tests leaves the closed list's active).
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
 }
 
 void setValue(QAccessibleInterface* field, const QString& text)
@@ -219,10 +227,13 @@ private Q_SLOTS:
 void TestScreenReader::typicalEdit()
 {
     EditorFixture editor;
-    const QString menu = editor.writeMenuFolderFile(
-        u"mnu/main.mnu"_s, "Music|icons\\music.png|FILE|0:\\a.txt\r\nTools|x|ROOTMENU|-\r\n");
+    editor.writeMenuFolderFile(u"mnu/main.mnu"_s,
+                               "Music|icons\\music.png|FILE|0:\\a.txt\r\nTools|x|ROOTMENU|-\r\n");
     editor.workspace.makeFolder(u"Data/fs/0/ZBin/smenu"_s);
-    editor.start(menu);
+    editor.start();
+
+    chooseIn(inEditor(QAccessible::ComboBox, u"Быстрое открытие"_s), Qt::Key_Down);
+    QCOMPARE(valueOf(inEditor(QAccessible::ComboBox, u"Быстрое открытие"_s)), u"main.mnu"_s);
 
     QCOMPARE(entriesOf(inEditor(QAccessible::List, u"Пункты меню"_s)),
              (QStringList{u"Music|icons\\music.png|FILE|0:\\a.txt"_s, u"Tools|x|ROOTMENU|-"_s}));
@@ -313,6 +324,7 @@ void TestScreenReader::cfgLinesFollowTheirEditors()
 void TestScreenReader::bufferCopiesBothWays()
 {
     EditorFixture editor;
+    editor.writeMenuFolderFile(u"mnu/other.mnu"_s, "Other|||\r\n");
     const QString menu = editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "One|x|ROOTMENU|-\r\n");
     editor.start(menu);
 
@@ -325,6 +337,12 @@ void TestScreenReader::bufferCopiesBothWays()
     press(inEditor(QAccessible::Button, u"<"_s));
     QCOMPARE(entriesOf(inEditor(QAccessible::List, u"Пункты меню"_s)),
              (QStringList{u"One|x|ROOTMENU|-"_s, u"One|x|ROOTMENU|-"_s}));
+
+    // The buffer takes the lines of a menu file chosen in its list of menu files, and the list
+    // is still told by its name once it shows the file.
+    chooseIn(inEditor(QAccessible::ComboBox, u"Список ..\\mnu"_s), Qt::Key_Down);
+    QCOMPARE(valueOf(inEditor(QAccessible::ComboBox, u"Список ..\\mnu"_s)), u"other.mnu"_s);
+    QCOMPARE(entriesOf(inEditor(QAccessible::List, u"Буфер"_s)), QStringList{u"Other|||"_s});
 }
 
 void TestScreenReader::previewOptions()
@@ -357,9 +375,9 @@ void TestScreenReader::previewOptions()
     press(inEditor(QAccessible::Button, u"Курсор вверх"_s));
     QCOMPARE(previewPicture(), top);
 
-    // On this platform a drop-down list is called by the entry it shows.
-    chooseIn(inEditor(QAccessible::ComboBox, u"240x320"_s), Qt::Key_Up);
+    chooseIn(inEditor(QAccessible::ComboBox, u"Размер экрана"_s), Qt::Key_Up);
     QCOMPARE(previewPicture().size(), QSize(132, 176));
+    QCOMPARE(valueOf(inEditor(QAccessible::ComboBox, u"Размер экрана"_s)), u"132x176"_s);
 }
 
 void TestScreenReader::languageSwitch()
