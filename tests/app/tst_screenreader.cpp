@@ -302,6 +302,11 @@ void TestScreenReader::cfgLinesFollowTheirEditors()
     toggle(entry(inEditor(QAccessible::List, u"Строки menu.cfg"_s), u"ItemColor :64FFFFFF"_s));
     inEditor(QAccessible::Slider, u"Красный (R):"_s)->valueInterface()->setCurrentValue(0);
     QCOMPARE(cfgLines().value(0), u"ItemColor :64FFFF00"_s);
+    // Each value set is a step of its own, as each key that moves a slider is.
+    inEditor(QAccessible::Slider, u"Зеленый (G):"_s)->valueInterface()->setCurrentValue(0);
+    QCOMPARE(cfgLines().value(0), u"ItemColor :64FF0000"_s);
+    press(inEditor(QAccessible::Button, u"Отменить изменение (Ctrl+Z)"_s));
+    QCOMPARE(cfgLines().value(0), u"ItemColor :64FFFF00"_s);
 
     // The picture follows a number: the items move right.
     toggle(entry(inEditor(QAccessible::List, u"Строки menu.cfg"_s), u"X0 :4"_s));
