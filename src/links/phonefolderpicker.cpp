@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/linelist.h"
 #include "common/paths.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "localfoldermodel.h"
 #include "phonedrives.h"
@@ -108,15 +109,7 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     connect(m_cards, &LineList::userSelected, this, &TChFileFol::MMCListClick);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TChFileFol::ChooseObjChange);
-    // A screen reader's toggle only selects a node; the node so chosen becomes the current one
-    // and the tree takes the focus, as a click gives it, so its keys (opening a node) act there.
-    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
-        if (selected.isEmpty() || selected.first() == m_tree->currentIndex())
-            return;
-        m_tree->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
-        m_tree->setFocus(Qt::MouseFocusReason);
-    });
+    followScreenReaderChoice(m_tree);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,7 +1,7 @@
 #include "buffergroup.h"
 
-#include "common/dropdownlabel.h"
 #include "common/linelist.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "buffergroup.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
-#include "common/dropdownlabel.h"
+#include "common/screenreader.h"
 #include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"

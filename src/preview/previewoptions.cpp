@@ -1,7 +1,7 @@
 #include "previewoptions.h"
 
-#include "common/dropdownlabel.h"
 #include "common/roundedpanel.h"
+#include "common/screenreader.h"
 #include "common/strings1251.h"
 #include "common/translate.h"
 

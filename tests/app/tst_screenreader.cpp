@@ -222,6 +222,7 @@ private Q_SLOTS:
     void bufferCopiesBothWays();
     void previewOptions();
     void languageSwitch();
+    void checkFindingShowsItsLine();
 };
 
 void TestScreenReader::typicalEdit()
@@ -395,6 +396,25 @@ void TestScreenReader::languageSwitch()
     QVERIFY(window(u"TAVU - menu file editor"_s));
     chooseIn(control(u"TAVU"_s, QAccessible::ComboBox, u"Language:"_s), Qt::Key_Up);
     QVERIFY(window(editorTitle));
+}
+
+void TestScreenReader::checkFindingShowsItsLine()
+{
+    EditorFixture editor;
+    editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "One||ROOTMENU|-\r\nTwo||SUBMENU|gone.mnu\r\n");
+    editor.start();
+    chooseIn(inEditor(QAccessible::ComboBox, u"Быстрое открытие"_s), Qt::Key_Down);
+
+    press(inEditor(QAccessible::Button, u"Проверить (F9)"_s));
+    const QString checkTitle = u"Проверка папки меню"_s;
+    const auto findings = [&] { return control(checkTitle, QAccessible::Tree, u"Найденное"_s); };
+    toggle(entry(findings(), u"Нет подменю \"gone.mnu\" в папке mnu"_s));
+    // The finding chosen is the list's focus, as after a click: Enter shows its line.
+    key(Qt::Key_Return);
+    backFromDialog(editor);
+    QAccessibleInterface* line =
+        entry(inEditor(QAccessible::List, u"Пункты меню"_s), u"Two||SUBMENU|gone.mnu"_s);
+    QVERIFY(line->state().selected);
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QComboBox;
 
 // A screen reader on Linux calls a drop-down list without free text by the entry it shows, and
@@ -7,3 +8,8 @@ class QComboBox;
 // such a label, never shown, with the list's accessible name, so it is told by that name
 // whatever entry it shows.
 void labelDropDownForScreenReaders(QComboBox* list);
+
+// A screen reader's toggle selects an entry of a view but leaves the current entry and the
+// focus where they were, where a click moves both. From then on an entry so chosen becomes the
+// current one and the view takes the focus, so the view's keys (Enter, opening a node) act on it.
+void followScreenReaderChoice(QAbstractItemView* view);

@@ -1,0 +1,31 @@
+#include "screenreader.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+
+void labelDropDownForScreenReaders(QComboBox* list)
+{
+    auto* label = new QLabel(list->accessibleName(), list->parentWidget());
+    label->setBuddy(list);
+    label->hide();
+}
+
+void followScreenReaderChoice(QAbstractItemView* view)
+{
+    // A click, the keys and the program make an entry current before they select it, so only an
+    // outside choice selects an entry of another row than the current one.
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
+        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+        if (selected.isEmpty())
+            return;
+        const QModelIndex chosen = selected.first();
+        const QModelIndex current = view->currentIndex();
+        if (current.isValid() && current.row() == chosen.row() &&
+            current.parent() == chosen.parent())
+            return;
+        view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
+        view->setFocus(Qt::MouseFocusReason);
+    });
+}
