@@ -1,9 +1,11 @@
 #include "screenreader.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 
 void labelDropDownForScreenReaders(QComboBox* list)
 {
@@ -27,5 +29,18 @@ void followScreenReaderChoice(QAbstractItemView* view)
             return;
         view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
         view->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+void closePopupWhenChosen(QMenu& menu)
+{
+    // The menu tells of a chosen entry before the entry's own command runs.
+    QObject::connect(&menu, &QMenu::triggered, &menu, [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        while (popup) {
+            popup->close();
+            QWidget* next = QApplication::activePopupWidget();
+            popup = next == popup ? nullptr : next;
+        }
     });
 }

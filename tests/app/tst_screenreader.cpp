@@ -80,20 +80,6 @@ QAccessibleInterface* inEditor(QAccessible::Role role, const QString& name)
     return control(editorTitle, role, name);
 }
 
-// An entry of the popup menu showing now. Popups are no windows of the application's tree: a
-// screen reader hears of one when it pops up, and so the popup is taken as it shows.
-QAccessibleInterface* popupEntry(const QString& text)
-{
-    QWidget* popup = QApplication::activePopupWidget();
-    if (!popup)
-        qFatal("no popup for %s", qPrintable(text));
-    QAccessibleInterface* entry =
-        findBelow(QAccessible::queryAccessibleInterface(popup), QAccessible::MenuItem, text);
-    if (!entry)
-        qFatal("no popup entry %s", qPrintable(text));
-    return entry;
-}
-
 void act(QAccessibleInterface* node, const QString& action)
 {
     QAccessibleActionInterface* actions = node->actionInterface();
@@ -114,12 +100,38 @@ void toggle(QAccessibleInterface* node)
     act(node, QAccessibleActionInterface::toggleAction());
 }
 
-// A key pressed where the focus is.
+// An entry of the popup menu showing now. Popups are no windows of the application's tree: a
+// screen reader hears of one when it pops up, and so the popup is taken as it shows.
+QAccessibleInterface* popupEntry(const QString& text)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+        qFatal("no popup for %s", qPrintable(text));
+    QAccessibleInterface* entry =
+        findBelow(QAccessible::queryAccessibleInterface(popup), QAccessible::MenuItem, text);
+    if (!entry)
+        qFatal("no popup entry %s", qPrintable(text));
+    return entry;
+}
+
+// Presses an entry of the popup showing now; the popup closes, as after a click.
+void choosePopupEntry(const QString& text)
+{
+    press(popupEntry(text));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A key pressed where the focus is (a window just activated gives it a moment later).
 void key(Qt::Key pressed)
 {
-    QWidget* focused = QApplication::focusWidget();
-    QVERIFY(focused);
-    QTest::keyClick(focused, pressed);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), pressed);
+}
+
+void typeText(const QString& text)
+{
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 // Moves the focus to the control, as a screen reader's "set focus" does, and presses a key
@@ -265,7 +277,7 @@ void TestScreenReader::typicalEdit()
 
     press(inEditor(QAccessible::Button, u"Изменить"_s));
     key(Qt::Key_F2);
-    press(popupEntry(u"1 Cохранить"_s));
+    choosePopupEntry(u"1 Cохранить"_s);
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/main.mnu"_s),
              "Music|icons\\music.png|FILE|0:\\a.txt\r\nTools|x|FOLDER|0:\\ZBin\\smenu\r\n");
 }
@@ -273,20 +285,29 @@ void TestScreenReader::typicalEdit()
 void TestScreenReader::addItemFromFields()
 {
     EditorFixture editor;
-    const QString menu = editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "One|x|ROOTMENU|-\r\n");
-    editor.start(menu);
+    editor.start();
 
     setValue(inEditor(QAccessible::EditableText, u"Название"_s), u"Files"_s);
     setValue(inEditor(QAccessible::EditableText, u"Иконка (F8)"_s), u"#3AF"_s);
     keyIn(inEditor(QAccessible::EditableText, u"Тип ссылки"_s), Qt::Key_Space);
-    press(popupEntry(u"9 FILES"_s));
+    choosePopupEntry(u"9 FILES"_s);
     QCOMPARE(valueOf(inEditor(QAccessible::EditableText, u"Тип ссылки"_s)), u"FILES"_s);
     setValue(inEditor(QAccessible::EditableText, u"Параметр (F8)"_s), u"0:\\"_s);
     press(inEditor(QAccessible::Button, u"Добавить"_s));
+    QCOMPARE(entriesOf(inEditor(QAccessible::List, u"Пункты меню"_s)),
+             QStringList{u"Files|#3AF|FILES|0:\\"_s});
+
+    // A new list is saved under a name typed in the save dialog, which has the focus there.
+    editor.prompts.runNextDialog([](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        typeText(u"fresh"_s);
+        press(control(dialog.windowTitle(), QAccessible::Button, u"Ok"_s));
+    });
     press(inEditor(QAccessible::Button, u"Сохранить"_s));
-    press(popupEntry(u"1 Cохранить"_s));
-    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/main.mnu"_s),
-             "One|x|ROOTMENU|-\r\nFiles|#3AF|FILES|0:\\\r\n");
+    choosePopupEntry(u"3 Сохранить в ...\\mnu..."_s);
+    QCOMPARE(editor.prompts.unanswered(), QStringList());
+    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/fresh.mnu"_s), "Files|#3AF|FILES|0:\\\r\n");
 }
 
 void TestScreenReader::cfgLinesFollowTheirEditors()
