@@ -285,17 +285,28 @@ void TestScreenReader::typicalEdit()
 void TestScreenReader::addItemFromFields()
 {
     EditorFixture editor;
+    writePicture(editor.workspace, u"Data/sMenu/data/images/icons/app.png"_s, {16, 16}, Qt::red);
     editor.start();
 
     setValue(inEditor(QAccessible::EditableText, u"Название"_s), u"Files"_s);
-    setValue(inEditor(QAccessible::EditableText, u"Иконка (F8)"_s), u"#3AF"_s);
-    keyIn(inEditor(QAccessible::EditableText, u"Тип ссылки"_s), Qt::Key_Space);
+    // The icon picker offers the pictures of the icon folder.
+    editor.prompts.runNextDialog([](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString title = dialog.windowTitle();
+        toggle(entry(control(title, QAccessible::List, u"Файлы"_s), u"app.png"_s));
+        press(control(title, QAccessible::Button, u"Ok"_s));
+    });
+    press(inEditor(QAccessible::Button, u"Обзор..."_s));
+    backFromDialog(editor);
+    QCOMPARE(valueOf(inEditor(QAccessible::EditableText, u"Иконка (F8)"_s)), u"icons\\app.png"_s);
+    // The chosen icon leads on to the empty type field, which shows its menu.
     choosePopupEntry(u"9 FILES"_s);
     QCOMPARE(valueOf(inEditor(QAccessible::EditableText, u"Тип ссылки"_s)), u"FILES"_s);
     setValue(inEditor(QAccessible::EditableText, u"Параметр (F8)"_s), u"0:\\"_s);
     press(inEditor(QAccessible::Button, u"Добавить"_s));
     QCOMPARE(entriesOf(inEditor(QAccessible::List, u"Пункты меню"_s)),
-             QStringList{u"Files|#3AF|FILES|0:\\"_s});
+             QStringList{u"Files|icons\\app.png|FILES|0:\\"_s});
 
     // A new list is saved under a name typed in the save dialog, which has the focus there.
     editor.prompts.runNextDialog([](QDialog& dialog) {
@@ -307,7 +318,8 @@ void TestScreenReader::addItemFromFields()
     press(inEditor(QAccessible::Button, u"Сохранить"_s));
     choosePopupEntry(u"3 Сохранить в ...\\mnu..."_s);
     QCOMPARE(editor.prompts.unanswered(), QStringList());
-    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/fresh.mnu"_s), "Files|#3AF|FILES|0:\\\r\n");
+    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/fresh.mnu"_s),
+             "Files|icons\\app.png|FILES|0:\\\r\n");
 }
 
 void TestScreenReader::cfgLinesFollowTheirEditors()
