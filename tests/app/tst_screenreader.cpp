@@ -280,6 +280,24 @@ void TestScreenReader::typicalEdit()
     choosePopupEntry(u"1 Cохранить"_s);
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/main.mnu"_s),
              "Music|icons\\music.png|FILE|0:\\a.txt\r\nTools|x|FOLDER|0:\\ZBin\\smenu\r\n");
+
+    // The file goes to the phone: a drive and a folder are chosen, and the copy tool (not
+    // installed here) is started, or said not to be.
+    editor.prompts.runNextDialog([](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString title = dialog.windowTitle();
+        chooseIn(control(title, QAccessible::ComboBox, u"Выберите диск:"_s), Qt::Key_Down);
+        QCOMPARE(valueOf(control(title, QAccessible::ComboBox, u"Выберите диск:"_s)), u"Cache"_s);
+        setValue(control(title, QAccessible::EditableText, u"Укажите путь:"_s), u"\\ZBin\\"_s);
+        press(control(title, QAccessible::Button, u"Ok"_s));
+    });
+    key(Qt::Key_F2);
+    choosePopupEntry(u"4 Отправить на телефон..."_s);
+    QCOMPARE(editor.prompts.unanswered(), QStringList());
+    const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().text.contains(u"obexcopy.exe"_s));
 }
 
 void TestScreenReader::addItemFromFields()
