@@ -426,6 +426,13 @@ void TestScreenReader::previewOptions()
         }
     }
 
+    const QImage normalSize = previewPicture();
+    inEditor(QAccessible::SpinBox, u"Размер шрифта"_s)->valueInterface()->setCurrentValue(16);
+    QVERIFY(previewPicture() != normalSize);
+    const QImage larger = previewPicture();
+    keyIn(inEditor(QAccessible::SpinBox, u"Размер шрифта"_s), Qt::Key_Up);
+    QVERIFY(previewPicture() != larger);
+
     const QImage top = previewPicture();
     press(inEditor(QAccessible::Button, u"Курсор вниз"_s));
     QVERIFY(previewPicture() != top);
