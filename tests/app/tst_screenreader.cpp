@@ -344,7 +344,8 @@ void TestScreenReader::cfgLinesFollowTheirEditors()
 {
     EditorFixture editor;
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "One|x|ROOTMENU|-\r\n");
-    editor.writeMenuFolderFile(u"data/menu.cfg"_s, "ItemColor :64FFFFFF\r\nX0 :4\r\n");
+    editor.writeMenuFolderFile(u"data/menu.cfg"_s,
+                               "ItemColor :64FFFFFF\r\nX0 :4\r\nName :old\r\nMainBGimg :\r\n");
     editor.start();
     const auto cfgLines = [] {
         return entriesOf(inEditor(QAccessible::List, u"Строки menu.cfg"_s));
@@ -359,6 +360,14 @@ void TestScreenReader::cfgLinesFollowTheirEditors()
     QCOMPARE(cfgLines().value(0), u"ItemColor :64FF0000"_s);
     press(inEditor(QAccessible::Button, u"Отменить изменение (Ctrl+Z)"_s));
     QCOMPARE(cfgLines().value(0), u"ItemColor :64FFFF00"_s);
+
+    // The text and picture name boxes take a value set as typing.
+    toggle(entry(inEditor(QAccessible::List, u"Строки menu.cfg"_s), u"Name :old"_s));
+    setValue(inEditor(QAccessible::EditableText, u"Строка"_s), u"new"_s);
+    QCOMPARE(cfgLines().value(2), u"Name :new"_s);
+    toggle(entry(inEditor(QAccessible::List, u"Строки menu.cfg"_s), u"MainBGimg :"_s));
+    setValue(inEditor(QAccessible::EditableText, u"Файл изображения"_s), u"bg.png"_s);
+    QCOMPARE(cfgLines().value(3), u"MainBGimg :bg.png"_s);
 
     // The picture follows a number: the items move right.
     toggle(entry(inEditor(QAccessible::List, u"Строки menu.cfg"_s), u"X0 :4"_s));
