@@ -1,6 +1,7 @@
 #include "actionlist.h"
 
 #include "common/clipboardentries.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ void ActionList::installEditMenu(QLineEdit* field)
         m_menuField = field;
         QMenu menu(field);
         menu.setObjectName(QStringLiteral("StEditMenu"));
+        closePopupWhenChosen(menu);
         for (const auto& [entry, command] : std::as_const(m_editEntries)) {
             entry->setEnabled(clipboardCommandApplies(command, *field));
             menu.addAction(entry);

@@ -65,11 +65,22 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
 
     DocumentHistory& history = page.history();
     for (QSlider* bar : m_boxes.bars()) {
-        connect(bar, &QSlider::valueChanged, this, &CfgValueCommands::BarChange);
         // A drag (or a turn of the wheel) is one step; each key press or page click is a step
-        // of its own.
+        // of its own. A slider moved with neither (a screen reader setting its value) moves as
+        // a key moves it: a step of its own.
+        connect(bar, &QSlider::valueChanged, this, [this, bar, &history] {
+            const bool told = m_barActionTold;
+            m_barActionTold = false;
+            const bool ownStep = !told && !bar->isSliderDown() && !m_settingBars && !m_filling;
+            if (ownStep)
+                history.endMerging();
+            BarChange();
+            if (ownStep)
+                history.endMerging();
+        });
         connect(bar, &QSlider::sliderReleased, &history, &DocumentHistory::endMerging);
-        connect(bar, &QSlider::actionTriggered, &history, [&history](int action) {
+        connect(bar, &QSlider::actionTriggered, this, [this, &history](int action) {
+            m_barActionTold = true;
             if (action != QAbstractSlider::SliderMove)
                 history.endMerging();
         });
@@ -236,9 +247,12 @@ void CfgValueCommands::ColorClick()
     // whole choice is one step.
     DocumentHistory& history = m_page.history();
     history.endMerging();
-    m_boxes.redBar()->setValue(chosen.red());
-    m_boxes.greenBar()->setValue(chosen.green());
-    m_boxes.blueBar()->setValue(chosen.blue());
+    {
+        const QScopedValueRollback setting(m_settingBars, true);
+        m_boxes.redBar()->setValue(chosen.red());
+        m_boxes.greenBar()->setValue(chosen.green());
+        m_boxes.blueBar()->setValue(chosen.blue());
+    }
     m_boxes.colourText()->setText(
         CfgColourText({m_boxes.alphaBar()->value(), chosen.blue(), chosen.green(), chosen.red()}));
     ColEditClick();

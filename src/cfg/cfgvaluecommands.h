@@ -98,6 +98,10 @@ private:
     TCIcons* m_chooser = nullptr;
     // EditorFilling: raised while Select fills the boxes, whose changes then write nothing.
     bool m_filling = false;
+    // Raised while the colour dialog's choice moves the sliders, which then make one step.
+    bool m_settingBars = false;
+    // A key, a page click or the wheel tells its action before it moves a slider.
+    bool m_barActionTold = false;
     // Descr: the key part of the selected line, blank and all, that every apply writes back.
     QString m_key;
     // The colour dialog opens with the colour last chosen in it.

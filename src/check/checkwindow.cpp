@@ -1,5 +1,6 @@
 #include "checkwindow.h"
 
+#include "common/screenreader.h"
 #include "common/translate.h"
 
 #include <QDir>
@@ -31,6 +32,7 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_list->setHeaderLabels(
         {Translate("Важность"), Translate("Файл"), Translate("№ строки"), Translate("Что не так")});
     m_list->header()->setStretchLastSection(true);
+    followScreenReaderChoice(m_list);
 
     m_recheck = new QPushButton(Translate("Проверить снова"), this);
     m_recheck->setObjectName(u"Recheck"_s);

@@ -159,15 +159,18 @@ void LineList::mousePressEvent(QMouseEvent* event)
 
 // The mouse, the keys and the program make the line they select the current one; a screen
 // reader's toggle only selects it. Such a choice is the user's too: its line becomes the current
-// one, and an enabled list tells it as it tells a click.
+// one, and an enabled list takes the focus and tells it as it does a click, so the list's keys
+// (Enter, Del, moving) act on the line next.
 void LineList::followOutsideSelection()
 {
     const int row = selectedRow();
     if (row < 0 || row == currentIndex().row())
         return;
     selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::NoUpdate);
-    if (isEnabled())
-        Q_EMIT userSelected(row);
+    if (!isEnabled())
+        return;
+    setFocus(Qt::MouseFocusReason);
+    Q_EMIT userSelected(row);
 }
 
 void LineList::keyPressEvent(QKeyEvent* event)

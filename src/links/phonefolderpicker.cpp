@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/linelist.h"
 #include "common/paths.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "localfoldermodel.h"
 #include "phonedrives.h"
@@ -67,6 +68,10 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     m_tree->setRootIsDecorated(false);
     m_tree->setUniformRowHeights(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The tree has one column, so a node is its row; chosen by item, a screen reader's toggle of
+    // a node below the top selects that node (chosen by row, Qt takes the node's place among its
+    // siblings for a place in the whole tree and selects another).
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     keepPlace = m_tree->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_tree->setSizePolicy(keepPlace);
@@ -104,13 +109,7 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     connect(m_cards, &LineList::userSelected, this, &TChFileFol::MMCListClick);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TChFileFol::ChooseObjChange);
-    // A screen reader's toggle only selects a node; the node so chosen becomes the current one.
-    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
-        if (!selected.isEmpty() && selected.first() != m_tree->currentIndex())
-            m_tree->selectionModel()->setCurrentIndex(selected.first(),
-                                                      QItemSelectionModel::NoUpdate);
-    });
+    followScreenReaderChoice(m_tree);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

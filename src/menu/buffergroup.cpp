@@ -2,6 +2,7 @@
 
 #include "common/linelist.h"
 #include "common/rewording.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 
 #include <QComboBox>
@@ -40,6 +41,7 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
     keepItemsAsData(*m_menuFiles);
     m_menuFiles->setToolTip(Translate("Список ..\\mnu"));
     m_menuFiles->setAccessibleName(m_menuFiles->toolTip());
+    labelDropDownForScreenReaders(m_menuFiles);
     m_menuFiles->setMaxVisibleItems(30);
     m_menuFiles->setGeometry(listLeft, menuFilesTop, listWidth, 24);
 

@@ -4,6 +4,7 @@
 #include "common/clipboardentries.h"
 #include "common/menufolderfiles.h"
 #include "common/paths.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "links/filechooser.h"
@@ -35,6 +36,7 @@ IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEdit
 
     m_fieldMenu = new QMenu(&page);
     m_fieldMenu->setObjectName(u"stWImg_PM"_s);
+    closePopupWhenChosen(*m_fieldMenu);
     addClipboardEntries(*m_fieldMenu, *icon);
     m_fieldMenu->addSeparator();
     connect(m_fieldMenu->addAction(Translate("&6 Обзор...")), &QAction::triggered, this,

@@ -3,6 +3,7 @@
 #include "buffercommands.h"
 #include "common/appstate.h"
 #include "common/documenthistory.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "iconfieldcommands.h"
@@ -30,6 +31,7 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
 {
     setObjectName(u"ItemEditor"_s);
     m_addEditMenu->setObjectName(u"AddEditMenu"_s);
+    closePopupWhenChosen(*m_addEditMenu);
     connect(m_addEditMenu->addAction(Translate("&1 Добавить")), &QAction::triggered, this,
             &ItemEditor::bAddClick);
     connect(m_addEditMenu->addAction(Translate("&2 Изменить")), &QAction::triggered, this,

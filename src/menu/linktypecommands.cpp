@@ -1,6 +1,7 @@
 #include "linktypecommands.h"
 
 #include "common/clipboardentries.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "links/linkhintpanel.h"
@@ -40,13 +41,16 @@ void LinkTypeCommands::buildMenus()
 {
     m_typeMenu = new QMenu(&m_page);
     m_typeMenu->setObjectName(u"pm_tlink"_s);
+    closePopupWhenChosen(*m_typeMenu);
     addTypeEntries(*m_typeMenu, "N23", Translate("&C Очистить"));
 
     m_typeFieldMenu = new QMenu(&m_page);
     m_typeFieldMenu->setObjectName(u"pm_tlink_with_edit"_s);
+    closePopupWhenChosen(*m_typeFieldMenu);
     addClipboardEntries(*m_typeFieldMenu, *m_page.fieldPanel()->typeField());
     m_typeFieldMenu->addSeparator();
     QMenu* types = m_typeFieldMenu->addMenu(Translate("&6 Тип ссылки..."));
+    closePopupWhenChosen(*types);
     addTypeEntries(*types, "N20", Translate("Очистить"));
 }
 

@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/documenthistory.h"
 #include "common/rewording.h"
+#include "common/screenreader.h"
 #include "common/statusline.h"
 #include "common/toolbutton.h"
 #include "common/translate.h"
@@ -54,6 +55,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     keepItemsAsData(*m_quickOpen);
     m_quickOpen->setToolTip(Translate("Быстрое открытие"));
     m_quickOpen->setAccessibleName(m_quickOpen->toolTip());
+    labelDropDownForScreenReaders(m_quickOpen);
     m_quickOpen->setMaxVisibleItems(38);
     m_quickOpen->setFixedSize(170, 24);
 

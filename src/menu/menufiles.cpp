@@ -5,6 +5,7 @@
 #include "common/documenthistory.h"
 #include "common/filesearch.h"
 #include "common/paths.h"
+#include "common/screenreader.h"
 #include "common/translate.h"
 #include "fieldpanel.h"
 #include "itemlist.h"
@@ -83,6 +84,7 @@ void MenuFiles::buildMenus()
 {
     m_openMenu = new QMenu(&m_page);
     m_openMenu->setObjectName(u"OpenMenu"_s);
+    closePopupWhenChosen(*m_openMenu);
     addEntry(m_openMenu, "mOpen", Translate("&1 Открыть..."), &MenuFiles::mOpenClick);
     addEntry(m_openMenu, "mOpenDM", Translate("&2 Открыть из ...\\mnu..."),
              &MenuFiles::mOpenDMClick);
@@ -90,6 +92,7 @@ void MenuFiles::buildMenus()
     // The first Save entry's C is a Latin letter.
     m_saveMenu = new QMenu(&m_page);
     m_saveMenu->setObjectName(u"SaveMenu"_s);
+    closePopupWhenChosen(*m_saveMenu);
     QAction* save =
         addEntry(m_saveMenu, "mSave", Translate("&1 Cохранить"), &MenuFiles::mSaveClick);
     addEntry(m_saveMenu, "mSaveAs", Translate("&2 Сохранить как..."), &MenuFiles::mSaveAsClick);
@@ -101,6 +104,7 @@ void MenuFiles::buildMenus()
 
     m_listMenu = new QMenu(&m_page);
     m_listMenu->setObjectName(u"CFMenu"_s);
+    closePopupWhenChosen(*m_listMenu);
     addEntry(m_listMenu, "cfNew", Translate("&1 Новый"), &MenuFiles::NewActExecute);
     addEntry(m_listMenu, "cfOpen", Translate("&2 Открыть..."), &MenuFiles::mOpenClick);
     addEntry(m_listMenu, "cfOpenDM", Translate("&3 Открыть из ...\\mnu..."),

@@ -1,6 +1,7 @@
 #include "previewoptions.h"
 
 #include "common/roundedpanel.h"
+#include "common/screenreader.h"
 #include "common/strings1251.h"
 #include "common/translate.h"
 
@@ -64,6 +65,7 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_fontSize = named(new QSpinBox(this), "FontSize");
     m_fontSize->setRange(5, 20);
     m_fontSize->setValue(10);
+    m_sizeTextDrawn = m_fontSize->cleanText();
     m_fontSize->setGeometry(200, 20, 50, 22);
     m_fontSize->setAccessibleName(Translate("Размер шрифта"));
 
@@ -73,6 +75,7 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_size->setCurrentIndex(2);
     m_size->setGeometry(6, 46, 84, 22);
     m_size->setAccessibleName(Translate("Размер экрана"));
+    labelDropDownForScreenReaders(m_size);
     auto* background = named(new ChoiceButton(this), "CBackground");
     m_background = background;
     m_background->setAccessibleName(Translate("Фон"));
@@ -123,9 +126,18 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     // Changing the font, its size, the background or wallpaper choice, the numbering, the
     // outline or the start button only redraws.
     connect(m_font, &QFontComboBox::currentFontChanged, this, &PreviewOptions::optionChangedByUser);
-    // Every change of the size box's text counts, an empty or unfinished one too.
-    connect(m_fontSize->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            &PreviewOptions::optionChangedByUser);
+    // Every change of the size box's text counts, an empty or unfinished one too, typed or
+    // stepped (its arrows, the keys and a screen reader set the value without telling the text's
+    // change); a typed number tells both, and redraws once.
+    const auto sizeChanged = [this] {
+        const QString text = m_fontSize->cleanText();
+        if (text == m_sizeTextDrawn)
+            return;
+        m_sizeTextDrawn = text;
+        optionChangedByUser();
+    };
+    connect(m_fontSize->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, sizeChanged);
+    connect(m_fontSize, &QSpinBox::valueChanged, this, sizeChanged);
     // A check box changes with every click, key or accessible toggle.
     for (QCheckBox* box : {m_digits, m_outline, m_startButton})
         connect(box, &QCheckBox::toggled, this, &PreviewOptions::optionChangedByUser);

@@ -88,6 +88,8 @@ private:
     bool m_settingQuietly = false;
     QFontComboBox* m_font;
     QSpinBox* m_fontSize;
+    // The size box's text the last redraw it asked for was made with.
+    QString m_sizeTextDrawn;
     QComboBox* m_size;
     QRadioButton* m_background;
     RoundedPanel* m_swatch;

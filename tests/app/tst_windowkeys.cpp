@@ -148,7 +148,11 @@ void TestWindowKeys::editMenuActsOnItsField()
         // The context menu is open now.
         QVERIFY(actions->EditCut1->isEnabled());
         actions->EditCut1->trigger();
-        QApplication::activePopupWidget()->close();
+        // Choosing an entry closes the menu, however it was chosen.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            QFAIL("the menu stayed open");
+        }
     });
     Q_EMIT parameter->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(parameter->text(), QString());
