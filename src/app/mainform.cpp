@@ -224,7 +224,6 @@ void TMainForm::FormCreate()
     m_optionsPanel->setLanguageAvailable(m_language->hasDictionary());
     m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
     m_editor->show();
-    applyHintTiming();
     m_bufferCommands->loadBufferFile();
     // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
     if (!workspaceLoaded)
@@ -233,7 +232,8 @@ void TMainForm::FormCreate()
     reportStartupProblem(dictionaryProblem);
 }
 
-// Every hint of the program stays five seconds, the dialogs' too: they are this window's children.
+// Every hint of the program stays five seconds. Set once every window exists: the dialogs, made
+// after this window, are its children.
 void TMainForm::applyHintTiming()
 {
     for (QWidget* widget : findChildren<QWidget*>())

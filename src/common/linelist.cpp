@@ -1,5 +1,7 @@
 #include "linelist.h"
 
+#include "screenreader.h"
+
 #include <QDataStream>
 #include <QDrag>
 #include <QFontDatabase>
@@ -44,8 +46,9 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new QStringList
     connect(m_model, &QAbstractItemModel::rowsMoved, this, &LineList::linesChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &LineList::linesChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LineList::linesChanged);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &LineList::followOutsideSelection);
+    // A line a screen reader chose is the user's choice, as a clicked one is.
+    followScreenReaderChoice(this,
+                             [this](const QModelIndex& line) { Q_EMIT userSelected(line.row()); });
 }
 
 QStringList LineList::lines() const
@@ -155,22 +158,6 @@ void LineList::mousePressEvent(QMouseEvent* event)
     const int row = selectedRow();
     if (row >= 0)
         Q_EMIT userSelected(row);
-}
-
-// The mouse, the keys and the program make the line they select the current one; a screen
-// reader's toggle only selects it. Such a choice is the user's too: its line becomes the current
-// one, and an enabled list takes the focus and tells it as it does a click, so the list's keys
-// (Enter, Del, moving) act on the line next.
-void LineList::followOutsideSelection()
-{
-    const int row = selectedRow();
-    if (row < 0 || row == currentIndex().row())
-        return;
-    selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::NoUpdate);
-    if (!isEnabled())
-        return;
-    setFocus(Qt::MouseFocusReason);
-    Q_EMIT userSelected(row);
 }
 
 void LineList::keyPressEvent(QKeyEvent* event)

@@ -71,8 +71,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    void followOutsideSelection();
-
     QStringListModel* m_model;
 };
 

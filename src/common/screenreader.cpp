@@ -14,22 +14,30 @@ void labelDropDownForScreenReaders(QComboBox* list)
     label->hide();
 }
 
-void followScreenReaderChoice(QAbstractItemView* view)
+void followScreenReaderChoice(QAbstractItemView* view,
+                              std::function<void(const QModelIndex&)> chosen)
 {
     // A click, the keys and the program make an entry current before they select it, so only an
     // outside choice selects an entry of another row than the current one.
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
-        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-        if (selected.isEmpty())
-            return;
-        const QModelIndex chosen = selected.first();
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid() && current.row() == chosen.row() &&
-            current.parent() == chosen.parent())
-            return;
-        view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
-        view->setFocus(Qt::MouseFocusReason);
-    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [view, chosen = std::move(chosen)] {
+                         const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+                         if (selected.isEmpty())
+                             return;
+                         const QModelIndex entry = selected.first();
+                         const QModelIndex current = view->currentIndex();
+                         if (current.isValid() && current.row() == entry.row() &&
+                             current.parent() == entry.parent())
+                             return;
+                         view->selectionModel()->setCurrentIndex(entry,
+                                                                 QItemSelectionModel::NoUpdate);
+                         // A disabled view takes neither the focus nor the choice.
+                         if (!view->isEnabled())
+                             return;
+                         view->setFocus(Qt::MouseFocusReason);
+                         if (chosen)
+                             chosen(entry);
+                     });
 }
 
 void closePopupWhenChosen(QMenu& menu)

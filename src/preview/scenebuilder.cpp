@@ -125,8 +125,6 @@ private:
         return m_menuFiles.fileBelow(u"\\data\\images\\"_s + backslashName);
     }
 
-    static bool isFile(const QFileInfo& file) { return file.isFile(); }
-
     bool fail(const QString& error)
     {
         m_scene.end = PreviewScene::End::Failed;
@@ -295,7 +293,7 @@ private:
     {
         PictureBox& element = background();
         if (isPhonePicture(file.filePath())) {
-            if (!isFile(file))
+            if (!file.isFile())
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
@@ -327,7 +325,7 @@ private:
         PictureBox& element = m_scene.stage.startButton;
         element.box.setHeight(0);
         if (isPhonePicture(file.filePath())) {
-            if (!isFile(file))
+            if (!file.isFile())
                 return true;
             element.picture = QImage();
             return stopAtPhonePicture();
