@@ -49,14 +49,10 @@ ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEd
 void ItemListCommands::followHistory()
 {
     const int row = m_page.itemList()->selectedRow();
-    if (row >= 0) {
+    if (row >= 0)
         ContentsFileClick(row);
-        return;
-    }
-    for (QToolButton* button : {m_page.moveUpButton(), m_page.moveDownButton()})
-        button->setEnabled(false);
-    m_actions.moveUp.setEnabled(false);
-    m_actions.moveDown.setEnabled(false);
+    else
+        applyEnablingRule(row);
 }
 
 void ItemListCommands::chooseLine(int row)
@@ -78,14 +74,16 @@ void ItemListCommands::ContentsFileClick(int row)
     m_buffer.offerCopyToBuffer(true);
 }
 
-// Up is offered except on the first line, down except on the last.
+// Up is offered except on the first line, down except on the last; neither without a chosen
+// line.
 void ItemListCommands::applyEnablingRule(int row)
 {
-    const int last = m_page.itemList()->count() - 1;
-    m_page.moveUpButton()->setEnabled(row != 0);
-    m_actions.moveUp.setEnabled(row != 0);
-    m_page.moveDownButton()->setEnabled(row != last);
-    m_actions.moveDown.setEnabled(row != last);
+    const bool up = row > 0;
+    const bool down = row >= 0 && row < m_page.itemList()->count() - 1;
+    m_page.moveUpButton()->setEnabled(up);
+    m_actions.moveUp.setEnabled(up);
+    m_page.moveDownButton()->setEnabled(down);
+    m_actions.moveDown.setEnabled(down);
 }
 
 void ItemListCommands::moveSelected(int step)
@@ -139,11 +137,8 @@ void ItemListCommands::DelActExecute()
     });
     m_state.setMenuChanged(true);
     if (items->isEmpty()) {
-        for (QToolButton* button :
-             {m_page.moveUpButton(), m_page.moveDownButton(), m_page.deleteLineButton()})
-            button->setEnabled(false);
-        m_actions.moveUp.setEnabled(false);
-        m_actions.moveDown.setEnabled(false);
+        m_page.deleteLineButton()->setEnabled(false);
+        applyEnablingRule(-1);
         return;
     }
     applyEnablingRule(items->selectedRow());
