@@ -79,16 +79,13 @@ void CfgFileCommands::cfgFileChangedOnDisk(const QString& path)
     m_page.history().clear();
     m_state.setCfgChanged(false);
     m_values.resetEditorArea();
-    m_page.statusLine()->showStatus(
-        Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path)));
+    m_page.statusLine()->showStatus(DiskChanges::reloadedStatus(path));
     Q_EMIT previewRefreshRequested();
 }
 
 void CfgFileCommands::cfgFileRemovedOnDisk(const QString& path)
 {
-    m_page.statusLine()->showStatus(
-        Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
-            .arg(fileNamePart(path)));
+    m_page.statusLine()->showStatus(DiskChanges::removedStatus(path));
 }
 
 bool CfgFileCommands::LoadWorkspaceCfg()

@@ -170,13 +170,12 @@ void MenuFiles::menuFileChangedOnDisk(const QString& path)
         return;
     bind(path, *lines);
     resetListControls();
-    m_page.showStatus(Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path)));
+    m_page.showStatus(DiskChanges::reloadedStatus(path));
 }
 
 void MenuFiles::menuFileRemovedOnDisk(const QString& path)
 {
-    m_page.showStatus(Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
-                          .arg(fileNamePart(path)));
+    m_page.showStatus(DiskChanges::removedStatus(path));
 }
 
 void MenuFiles::markSaved()

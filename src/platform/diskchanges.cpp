@@ -29,3 +29,14 @@ std::optional<QStringList> DiskChanges::linesToTake(const QString& path, const Q
     }
     return std::move(read.lines);
 }
+
+QString DiskChanges::reloadedStatus(const QString& path)
+{
+    return Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path));
+}
+
+QString DiskChanges::removedStatus(const QString& path)
+{
+    return Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
+        .arg(fileNamePart(path));
+}

@@ -19,6 +19,10 @@ public:
     std::optional<QStringList> linesToTake(const QString& path, const QStringList& shown,
                                            bool unsavedChanges);
 
+    // What a page's status line says after its file was read anew, or after it was deleted.
+    static QString reloadedStatus(const QString& path);
+    static QString removedStatus(const QString& path);
+
 private:
     Prompts& m_prompts;
     bool m_asking = false;
