@@ -75,7 +75,7 @@ CfgValueBoxes::CfgValueBoxes(QWidget* parent) : QWidget(parent)
     // All four lie in one place; only the shown one takes room.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* box : {m_textBox, m_valueBox, m_colorBox, m_imageBox})
+    for (QGroupBox* box : boxes())
         layout->addWidget(box, 0, 0, Qt::AlignTop);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -225,6 +225,11 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     return box;
 }
 
+QList<QGroupBox*> CfgValueBoxes::boxes() const
+{
+    return {m_textBox, m_valueBox, m_colorBox, m_imageBox};
+}
+
 void CfgValueBoxes::showBoxFor(KeyKind kind)
 {
     QGroupBox* shown = nullptr;
@@ -242,19 +247,19 @@ void CfgValueBoxes::showBoxFor(KeyKind kind)
         shown = m_imageBox;
         break;
     }
-    for (QGroupBox* box : {m_textBox, m_valueBox, m_colorBox, m_imageBox})
+    for (QGroupBox* box : boxes())
         box->setVisible(box == shown);
 }
 
 void CfgValueBoxes::hideBoxes()
 {
-    for (QGroupBox* box : {m_textBox, m_valueBox, m_colorBox, m_imageBox})
+    for (QGroupBox* box : boxes())
         box->hide();
 }
 
 QGroupBox* CfgValueBoxes::shownBox() const
 {
-    for (QGroupBox* box : {m_textBox, m_valueBox, m_colorBox, m_imageBox}) {
+    for (QGroupBox* box : boxes()) {
         if (!box->isHidden())
             return box;
     }
@@ -269,7 +274,7 @@ QLineEdit* CfgValueBoxes::numberText() const
 int CfgValueBoxes::tallestBoxHeight() const
 {
     int tallest = 0;
-    for (const QGroupBox* box : {m_textBox, m_valueBox, m_colorBox, m_imageBox})
+    for (const QGroupBox* box : boxes())
         tallest = std::max(tallest, box->sizeHint().height());
     return tallest;
 }

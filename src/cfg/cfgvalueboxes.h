@@ -80,6 +80,8 @@ private:
     QGroupBox* buildValueBox();
     QGroupBox* buildColorBox();
     QGroupBox* buildImageBox();
+    // The four value boxes, which lie in one place.
+    QList<QGroupBox*> boxes() const;
     // The swatch shows the colour of the red, green and blue sliders.
     void showSwatchColour();
 
