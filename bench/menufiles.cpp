@@ -1,7 +1,7 @@
 // Opening and saving a large menu file in the real editor, next to reading and splitting the
 // same file without widgets. Prints the median of several runs of each.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_menufiles
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "common/linelist.h"
 #include "common/textfile.h"
 #include "support/editorfixture.h"

@@ -1,6 +1,6 @@
-#include "app/loadform.h"
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "app/programfolder.h"
+#include "app/splashscreen.h"
 #include "app/windowset.h"
 #include "common/appstate.h"
 #include "common/translate.h"
@@ -42,11 +42,11 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     const QString commandLineFile = arguments.size() > 1 ? arguments.at(1) : QString();
 
-    TLoadForm splash(WindowSet::windowCount, [&](std::function<void()> advance) {
+    SplashScreen splash(WindowSet::windowCount, [&](std::function<void()> advance) {
         auto windows = std::make_unique<WindowSet>(state, prompts, commandLineFile, advance);
-        TMainForm& mainForm = windows->mainForm();
+        MainWindow& mainForm = windows->mainForm();
         prompts.setParent(&mainForm);
-        QObject::connect(&mainForm, &TMainForm::quitConfirmed, &app, &QCoreApplication::quit);
+        QObject::connect(&mainForm, &MainWindow::quitConfirmed, &app, &QCoreApplication::quit);
         return windows;
     });
     splash.show();

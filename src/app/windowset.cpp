@@ -5,10 +5,10 @@
 #include "links/keysequencebuilder.h"
 #include "links/phonefolderpicker.h"
 #include "links/shortcutpicker.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "menu/savenamedialog.h"
 #include "platform/removabledrives.h"
-#include "transfer/sendform.h"
+#include "transfer/senddestinationdialog.h"
 
 WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLineFile,
                      const std::function<void()>& advance)
@@ -17,22 +17,22 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
         if (advance)
             advance();
     };
-    m_mainForm = std::make_unique<TMainForm>(state, prompts, commandLineFile);
+    m_mainForm = std::make_unique<MainWindow>(state, prompts, commandLineFile);
     made();
     QWidget* owner = m_mainForm.get();
-    m_saveName = new TSiF(state, prompts, owner);
+    m_saveName = new SaveNameDialog(state, prompts, owner);
     made();
-    m_sendForm = new TSForm(owner);
+    m_sendForm = new SendDestinationDialog(owner);
     made();
-    m_shortcuts = new Tf_shortcuts(state, prompts, owner);
+    m_shortcuts = new ShortcutPicker(state, prompts, owner);
     made();
-    m_chooser = new TCIcons(state, prompts, owner);
+    m_chooser = new FileChooser(state, prompts, owner);
     made();
-    m_entryPoints = new Teps_form(state, prompts, owner);
+    m_entryPoints = new EntryPointPicker(state, prompts, owner);
     made();
-    m_keySequence = new Tf_keysend(prompts, owner);
+    m_keySequence = new KeySequenceBuilder(prompts, owner);
     made();
-    m_phoneFolders = new TChFileFol(state, prompts, removableDriveFolders, owner);
+    m_phoneFolders = new PhoneFolderPicker(state, prompts, removableDriveFolders, owner);
     made();
     m_mainForm->attachDialogs({*m_saveName, *m_sendForm, *m_shortcuts, *m_chooser, *m_entryPoints,
                                *m_keySequence, *m_phoneFolders});

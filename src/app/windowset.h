@@ -6,15 +6,15 @@
 #include <memory>
 
 class AppState;
+class EntryPointPicker;
+class FileChooser;
+class KeySequenceBuilder;
+class MainWindow;
+class PhoneFolderPicker;
 class Prompts;
-class TCIcons;
-class TChFileFol;
-class TMainForm;
-class TSForm;
-class TSiF;
-class Teps_form;
-class Tf_keysend;
-class Tf_shortcuts;
+class SaveNameDialog;
+class SendDestinationDialog;
+class ShortcutPicker;
 
 // The windows of the program, created once, in a fixed order, and kept for the whole run: the
 // main window first, then the dialogs, which keep their state between uses.
@@ -28,16 +28,16 @@ public:
 
     static constexpr int windowCount = 8;
 
-    TMainForm& mainForm() const { return *m_mainForm; }
+    MainWindow& mainForm() const { return *m_mainForm; }
 
 private:
-    std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<MainWindow> m_mainForm;
     // Owned by the main window, which is their parent.
-    TSiF* m_saveName = nullptr;
-    TSForm* m_sendForm = nullptr;
-    Tf_shortcuts* m_shortcuts = nullptr;
-    TCIcons* m_chooser = nullptr;
-    Teps_form* m_entryPoints = nullptr;
-    Tf_keysend* m_keySequence = nullptr;
-    TChFileFol* m_phoneFolders = nullptr;
+    SaveNameDialog* m_saveName = nullptr;
+    SendDestinationDialog* m_sendForm = nullptr;
+    ShortcutPicker* m_shortcuts = nullptr;
+    FileChooser* m_chooser = nullptr;
+    EntryPointPicker* m_entryPoints = nullptr;
+    KeySequenceBuilder* m_keySequence = nullptr;
+    PhoneFolderPicker* m_phoneFolders = nullptr;
 };

@@ -95,7 +95,7 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
     connect(&history, &DocumentHistory::stepApplied, this, &CfgValueCommands::restoreStep);
 }
 
-void CfgValueCommands::setChooser(TCIcons& chooser)
+void CfgValueCommands::setChooser(FileChooser& chooser)
 {
     m_chooser = &chooser;
 }

@@ -7,8 +7,8 @@
 class AppState;
 class CfgEditorPage;
 class CfgValueBoxes;
+class FileChooser;
 class Prompts;
-class TCIcons;
 
 // The value editors of menu.cfg: selecting a line shows its description and the box of its
 // key's kind filled with its value (Select); every change made in the box is written back into
@@ -24,7 +24,7 @@ public:
                      QObject* parent = nullptr);
 
     // The picture chooser is a dialog made after the main window.
-    void setChooser(TCIcons& chooser);
+    void setChooser(FileChooser& chooser);
 
     // Select: shows the selected line's description and value box.
     void CFGClick();
@@ -95,7 +95,7 @@ private:
     Prompts& m_prompts;
     CfgEditorPage& m_page;
     CfgValueBoxes& m_boxes;
-    TCIcons* m_chooser = nullptr;
+    FileChooser* m_chooser = nullptr;
     // EditorFilling: raised while Select fills the boxes, whose changes then write nothing.
     bool m_filling = false;
     // Raised while the colour dialog's choice moves the sliders, which then make one step.

@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-Teps_form::Teps_form(AppState& state, Prompts& prompts, QWidget* parent)
+EntryPointPicker::EntryPointPicker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"eps_form"_s);
@@ -54,14 +54,14 @@ Teps_form::Teps_form(AppState& state, Prompts& prompts, QWidget* parent)
 
     m_files->installEventFilter(this);
     m_entries->installEventFilter(this);
-    connect(m_files, &LineList::userSelected, this, &Teps_form::eps_filesClick);
-    connect(m_entries, &LineList::userSelected, this, &Teps_form::eps_descrClick);
+    connect(m_files, &LineList::userSelected, this, &EntryPointPicker::eps_filesClick);
+    connect(m_entries, &LineList::userSelected, this, &EntryPointPicker::eps_descrClick);
     connect(m_entries, &LineList::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<QString> Teps_form::pick(PickerKind kind, PickerOpening)
+std::optional<QString> EntryPointPicker::pick(PickerKind kind, PickerOpening)
 {
     m_nameMode = kind == PickerKind::EntryName;
     if (m_prompts.exec(*this) != QDialog::Accepted)
@@ -69,7 +69,7 @@ std::optional<QString> Teps_form::pick(PickerKind kind, PickerOpening)
     return m_chosen;
 }
 
-void Teps_form::showEvent(QShowEvent* event)
+void EntryPointPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
@@ -77,7 +77,7 @@ void Teps_form::showEvent(QShowEvent* event)
 
 // The address lists are offered by file, and their entries stay until another file is chosen;
 // the names are read afresh at every opening.
-void Teps_form::FormShow()
+void EntryPointPicker::FormShow()
 {
     m_files->setEnabled(true);
     if (!m_nameMode) {
@@ -92,7 +92,7 @@ void Teps_form::FormShow()
     m_entries->setFocus();
 }
 
-void Teps_form::eps_filesClick(int row)
+void EntryPointPicker::eps_filesClick(int row)
 {
     const QString path = entryPointListFolder(m_state) + u'/' + m_files->line(row);
     // An entry must be chosen in the new list before Ok is offered again.
@@ -100,13 +100,13 @@ void Teps_form::eps_filesClick(int row)
         m_ok->setEnabled(false);
 }
 
-void Teps_form::eps_descrClick(int row)
+void EntryPointPicker::eps_descrClick(int row)
 {
     m_chosen = m_nameMode ? m_entries->line(row) : m_otherHalves->line(row);
     m_ok->setEnabled(true);
 }
 
-bool Teps_form::loadEntries(const QString& path, QChar separator, bool shownIsHead)
+bool EntryPointPicker::loadEntries(const QString& path, QChar separator, bool shownIsHead)
 {
     const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
     if (!lines)
@@ -119,7 +119,7 @@ bool Teps_form::loadEntries(const QString& path, QChar separator, bool shownIsHe
 
 // Enter leads from the file list to the entries; in the entries it confirms, as a double click
 // does, even while Ok waits for an entry to be chosen.
-bool Teps_form::eventFilter(QObject* watched, QEvent* event)
+bool EntryPointPicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isEnterPress(event))
         return QDialog::eventFilter(watched, event);

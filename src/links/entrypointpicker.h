@@ -9,16 +9,16 @@ class LineList;
 class Prompts;
 class QPushButton;
 
-// The entry-point picker Teps_form. For CALL it lists the firmware entry-point lists (*.eps of
-// the program's Data\eps: description, "=", address) and gives the address of the entry chosen;
+// The entry-point picker EntryPointPicker. For CALL it lists the firmware entry-point lists (*.eps
+// of the program's Data\eps: description, "=", address) and gives the address of the entry chosen;
 // for ENTRY it lists the names of the menu folder's entrypoints.txt (address, blank, name) and
 // gives the name. It is made once; its lists, its Ok and the value chosen last stay between uses.
-class Teps_form : public QDialog, public ParameterPicker
+class EntryPointPicker : public QDialog, public ParameterPicker
 {
     Q_OBJECT
 
 public:
-    Teps_form(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    EntryPointPicker(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // Serves CALL (addresses) and ENTRY (names): the value chosen last, in this use or before.
     std::optional<QString> pick(PickerKind kind, PickerOpening opening) override;

@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-struct TCIcons::UseSetUp
+struct FileChooser::UseSetUp
 {
     const char* title;
     const char* folderTail; // below the menu folder
@@ -106,7 +106,7 @@ private:
 };
 } // namespace
 
-const TCIcons::UseSetUp& TCIcons::setUpFor(ChooserUse use)
+const FileChooser::UseSetUp& FileChooser::setUpFor(ChooserUse use)
 {
     static const UseSetUp setUps[] = {
         {"Выбор иконки", "\\data\\images\\icons", "*.png;*.bmp;*.gpf", 335, Preview::Icons,
@@ -118,7 +118,7 @@ const TCIcons::UseSetUp& TCIcons::setUpFor(ChooserUse use)
     return setUps[int(use)];
 }
 
-TCIcons::TCIcons(AppState& state, Prompts& prompts, QWidget* parent)
+FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"CIcons"_s);
@@ -140,9 +140,9 @@ TCIcons::TCIcons(AppState& state, Prompts& prompts, QWidget* parent)
     setTabOrder(m_delete, m_ok);
     setTabOrder(m_ok, m_cancel);
 
-    connect(m_files, &LineList::userSelected, this, &TCIcons::IconsDirClick);
+    connect(m_files, &LineList::userSelected, this, &FileChooser::IconsDirClick);
     connect(m_files, &LineList::doubleClicked, this, &QDialog::accept);
-    connect(m_delete, &QPushButton::clicked, this, &TCIcons::bDelClick);
+    connect(m_delete, &QPushButton::clicked, this, &FileChooser::bDelClick);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -150,7 +150,7 @@ TCIcons::TCIcons(AppState& state, Prompts& prompts, QWidget* parent)
     setFixedSize(325, clientHeight);
 }
 
-void TCIcons::buildIconPreview()
+void FileChooser::buildIconPreview()
 {
     m_iconPreview = new QGroupBox(Translate("Предпросмотр "), this);
     m_iconPreview->setObjectName(u"ICOPreview"_s);
@@ -177,7 +177,7 @@ void TCIcons::buildIconPreview()
     }
 }
 
-void TCIcons::buildImagePreview()
+void FileChooser::buildImagePreview()
 {
     m_imagePreview = new QGroupBox(Translate("Предпросмотр "), this);
     m_imagePreview->setObjectName(u"ImgPreview"_s);
@@ -191,7 +191,7 @@ void TCIcons::buildImagePreview()
                               16);
 }
 
-bool TCIcons::setUp(ChooserUse use)
+bool FileChooser::setUp(ChooserUse use)
 {
     const UseSetUp& setUp = setUpFor(use);
     const QString folder = m_state.menuFolderPath(QString::fromLatin1(setUp.folderTail));
@@ -213,19 +213,19 @@ bool TCIcons::setUp(ChooserUse use)
     return true;
 }
 
-QString TCIcons::chosenName() const
+QString FileChooser::chosenName() const
 {
     const int row = m_files->selectedRow();
     return row < 0 ? QString() : m_files->line(row);
 }
 
-QString TCIcons::chosenPath() const
+QString FileChooser::chosenPath() const
 {
     const QString name = chosenName();
     return name.isEmpty() ? QString() : m_folder + u'/' + name;
 }
 
-std::optional<QString> TCIcons::pick(PickerKind, PickerOpening)
+std::optional<QString> FileChooser::pick(PickerKind, PickerOpening)
 {
     if (!setUp(ChooserUse::Submenu) || m_prompts.exec(*this) != QDialog::Accepted ||
         chosenName().isEmpty())
@@ -233,20 +233,20 @@ std::optional<QString> TCIcons::pick(PickerKind, PickerOpening)
     return chosenName();
 }
 
-void TCIcons::showEvent(QShowEvent* event)
+void FileChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TCIcons::FormShow()
+void FileChooser::FormShow()
 {
     m_files->setFocus();
     m_imagePreview->hide();
     m_delete->setEnabled(false);
 }
 
-void TCIcons::resizeEvent(QResizeEvent* event)
+void FileChooser::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     // The buttons keep their distance from the right edge: Ok and Cancel side by side at the
@@ -266,7 +266,7 @@ void TCIcons::resizeEvent(QResizeEvent* event)
     m_files->setGeometry(margin, margin, listWidth, listBottom - margin);
 }
 
-void TCIcons::IconsDirClick()
+void FileChooser::IconsDirClick()
 {
     hidePreviews();
     const QString path = chosenPath();
@@ -280,7 +280,7 @@ void TCIcons::IconsDirClick()
 
 // A picture that cannot be decoded is reported and shows nothing; the file can still be chosen
 // or deleted.
-void TCIcons::showPreview(const QString& path)
+void FileChooser::showPreview(const QString& path)
 {
     const QImage picture = readPictureOrReport(path, m_prompts);
     if (picture.isNull())
@@ -297,7 +297,7 @@ void TCIcons::showPreview(const QString& path)
         m_iconPreview->show();
 }
 
-void TCIcons::bDelClick()
+void FileChooser::bDelClick()
 {
     const QString path = chosenPath();
     if (path.isEmpty() || !m_prompts.ask(Translate("TAVO - Редактор меню"),
@@ -320,7 +320,7 @@ void TCIcons::bDelClick()
         Q_EMIT menuListsRefreshRequested();
 }
 
-void TCIcons::refreshList()
+void FileChooser::refreshList()
 {
     QStringList names = findFiles(m_folder, m_masks);
     names.sort(Qt::CaseInsensitive);
@@ -328,7 +328,7 @@ void TCIcons::refreshList()
     m_files->setLines(names);
 }
 
-void TCIcons::hidePreviews()
+void FileChooser::hidePreviews()
 {
     m_iconPreview->hide();
     m_imagePreview->hide();

@@ -21,15 +21,15 @@ enum class ChooserUse
     CfgImage, // a picture value of menu.cfg, from data\images, with the image panel
 };
 
-// The file chooser TCIcons: one file out of one folder, filtered by a mask, with a picture
+// The file chooser FileChooser: one file out of one folder, filtered by a mask, with a picture
 // preview and a delete button. It is made once and keeps its last set-up between uses; narrow,
 // it shows only the file list with its buttons below.
-class TCIcons : public QDialog, public ParameterPicker
+class FileChooser : public QDialog, public ParameterPicker
 {
     Q_OBJECT
 
 public:
-    TCIcons(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    FileChooser(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // Sets the chooser up for a use and re-reads the list, with Ok disabled until a file is
     // chosen. A folder that does not exist is reported and false returned: the chooser must not

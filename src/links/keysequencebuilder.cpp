@@ -80,7 +80,8 @@ QPushButton* newBlank(const char* objectName, QWidget* parent)
 }
 } // namespace
 
-Tf_keysend::Tf_keysend(Prompts& prompts, QWidget* parent) : QDialog(parent), m_prompts(prompts)
+KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(u"f_keysend"_s);
     setWindowTitle(Translate("Ввод эмуляции клавиш"));
@@ -147,20 +148,20 @@ Tf_keysend::Tf_keysend(Prompts& prompts, QWidget* parent) : QDialog(parent), m_p
     // Wider where the captions need it.
     setFixedSize(layout->minimumSize().expandedTo(clientSize));
 
-    connect(backspace, &QPushButton::clicked, this, &Tf_keysend::BitBtn1Click);
-    connect(clear, &QPushButton::clicked, this, &Tf_keysend::bClearClick);
+    connect(backspace, &QPushButton::clicked, this, &KeySequenceBuilder::BitBtn1Click);
+    connect(clear, &QPushButton::clicked, this, &KeySequenceBuilder::bClearClick);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<QString> Tf_keysend::pick(PickerKind, PickerOpening)
+std::optional<QString> KeySequenceBuilder::pick(PickerKind, PickerOpening)
 {
     if (m_prompts.exec(*this) != QDialog::Accepted)
         return std::nullopt;
     return m_keys->text();
 }
 
-void Tf_keysend::keyPressEvent(QKeyEvent* event)
+void KeySequenceBuilder::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -176,19 +177,19 @@ void Tf_keysend::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void Tf_keysend::addCode(QChar code)
+void KeySequenceBuilder::addCode(QChar code)
 {
     m_keys->setText(m_keys->text() + code);
 }
 
-void Tf_keysend::BitBtn1Click()
+void KeySequenceBuilder::BitBtn1Click()
 {
     QString codes = m_keys->text();
     codes.chop(1);
     m_keys->setText(codes);
 }
 
-void Tf_keysend::bClearClick()
+void KeySequenceBuilder::bClearClick()
 {
     m_keys->clear();
 }

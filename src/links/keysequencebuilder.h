@@ -7,15 +7,15 @@
 class Prompts;
 class QLineEdit;
 
-// The key-sequence builder Tf_keysend: buttons for the phone's keys, pauses and waits each add
-// their character to the code text Keys, which can also be typed in freely. It is made once and
+// The key-sequence builder KeySequenceBuilder: buttons for the phone's keys, pauses and waits each
+// add their character to the code text Keys, which can also be typed in freely. It is made once and
 // keeps its code text between uses, confirmed or not; it is never filled from the parameter.
-class Tf_keysend : public QDialog, public ParameterPicker
+class KeySequenceBuilder : public QDialog, public ParameterPicker
 {
     Q_OBJECT
 
 public:
-    explicit Tf_keysend(Prompts& prompts, QWidget* parent = nullptr);
+    explicit KeySequenceBuilder(Prompts& prompts, QWidget* parent = nullptr);
 
     // Serves KEYSEND: the code text as it stands.
     std::optional<QString> pick(PickerKind kind, PickerOpening opening) override;

@@ -37,8 +37,8 @@ const PhoneDrive& memoryCard()
 }
 } // namespace
 
-TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister removableDrives,
-                       QWidget* parent)
+PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
+                                     RemovableDriveLister removableDrives, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts),
       m_removableDrives(std::move(removableDrives))
 {
@@ -105,10 +105,10 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     for (QWidget* watched : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_cards),
                              static_cast<QWidget*>(m_tree)})
         watched->installEventFilter(this);
-    connect(m_drives, &LineList::userSelected, this, &TChFileFol::DiskChooseClick);
-    connect(m_cards, &LineList::userSelected, this, &TChFileFol::MMCListClick);
+    connect(m_drives, &LineList::userSelected, this, &PhoneFolderPicker::DiskChooseClick);
+    connect(m_cards, &LineList::userSelected, this, &PhoneFolderPicker::MMCListClick);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TChFileFol::ChooseObjChange);
+            &PhoneFolderPicker::ChooseObjChange);
     followScreenReaderChoice(m_tree);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,7 +121,7 @@ TChFileFol::TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister r
     m_phonePath->setText(m_prefix + u'\\');
 }
 
-std::optional<QString> TChFileFol::pick(PickerKind kind, PickerOpening opening)
+std::optional<QString> PhoneFolderPicker::pick(PickerKind kind, PickerOpening opening)
 {
     m_fileMode = kind == PickerKind::PhoneFile;
     setWindowTitle(m_fileMode ? Translate("Выбор файла") : Translate("Выбор папки"));
@@ -132,19 +132,19 @@ std::optional<QString> TChFileFol::pick(PickerKind kind, PickerOpening opening)
     return phonePath();
 }
 
-QString TChFileFol::phonePath() const
+QString PhoneFolderPicker::phonePath() const
 {
     return m_phonePath->text();
 }
 
-void TChFileFol::showEvent(QShowEvent* event)
+void PhoneFolderPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
 // Each opening shows the drive of the last use at its root, read afresh.
-void TChFileFol::FormShow()
+void PhoneFolderPicker::FormShow()
 {
     m_drives->setFocus();
     m_phonePath->clear();
@@ -158,7 +158,7 @@ void TChFileFol::FormShow()
     markCurrentDrive();
 }
 
-void TChFileFol::DiskChooseClick(int row)
+void PhoneFolderPicker::DiskChooseClick(int row)
 {
     const PhoneDrive& drive = phoneDrives()[size_t(row)];
     if (&drive != &memoryCard()) {
@@ -172,12 +172,12 @@ void TChFileFol::DiskChooseClick(int row)
     m_cards->show();
 }
 
-void TChFileFol::MMCListClick(int row)
+void PhoneFolderPicker::MMCListClick(int row)
 {
     showDrive(row == 0 ? memoryCardMirror() : m_cards->line(row), prefixOf(memoryCard()));
 }
 
-bool TChFileFol::showDrive(const QString& folder, const QString& prefix)
+bool PhoneFolderPicker::showDrive(const QString& folder, const QString& prefix)
 {
     if (!folderExists(folder)) {
         m_tree->hide();
@@ -191,13 +191,13 @@ bool TChFileFol::showDrive(const QString& folder, const QString& prefix)
     return true;
 }
 
-void TChFileFol::showRoot()
+void PhoneFolderPicker::showRoot()
 {
     m_model->setRoot(m_root, m_prefix, m_fileMode);
     m_tree->expand(m_model->rootIndex());
 }
 
-void TChFileFol::markCurrentDrive()
+void PhoneFolderPicker::markCurrentDrive()
 {
     const auto drives = phoneDrives();
     for (size_t row = 0; row < drives.size(); ++row) {
@@ -211,14 +211,14 @@ void TChFileFol::markCurrentDrive()
     }
 }
 
-QString TChFileFol::memoryCardMirror() const
+QString PhoneFolderPicker::memoryCardMirror() const
 {
     return m_state.programPath(QString::fromLatin1(memoryCard().mirrorTail));
 }
 
 // The phone path follows the chosen node. A file is to be picked in file mode, so Ok is offered
 // only for a node that is a file there.
-void TChFileFol::ChooseObjChange()
+void PhoneFolderPicker::ChooseObjChange()
 {
     const QString local = m_model->filePath(m_tree->currentIndex());
     if (local.isEmpty())
@@ -230,7 +230,7 @@ void TChFileFol::ChooseObjChange()
 
 // Enter leads from the drive list to the memory card's list (when shown) and the tree, and in
 // the tree confirms what Ok would confirm.
-bool TChFileFol::eventFilter(QObject* watched, QEvent* event)
+bool PhoneFolderPicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isEnterPress(event))
         return QDialog::eventFilter(watched, event);

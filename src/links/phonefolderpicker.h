@@ -13,17 +13,17 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 
-// The phone folder and file picker TChFileFol. The user chooses a phone drive, browses its local
-// mirror folder (or, for the memory card, a removable drive of this computer) and picks a folder
-// or a file, which it gives back as a phone path (0:\ZBin\smenu). It is made once and keeps its
-// drive, its root folder and the removable drives it found between uses.
-class TChFileFol : public QDialog, public ParameterPicker
+// The phone folder and file picker PhoneFolderPicker. The user chooses a phone drive, browses its
+// local mirror folder (or, for the memory card, a removable drive of this computer) and picks a
+// folder or a file, which it gives back as a phone path (0:\ZBin\smenu). It is made once and keeps
+// its drive, its root folder and the removable drives it found between uses.
+class PhoneFolderPicker : public QDialog, public ParameterPicker
 {
     Q_OBJECT
 
 public:
-    TChFileFol(AppState& state, Prompts& prompts, RemovableDriveLister removableDrives,
-               QWidget* parent = nullptr);
+    PhoneFolderPicker(AppState& state, Prompts& prompts, RemovableDriveLister removableDrives,
+                      QWidget* parent = nullptr);
 
     // Serves FOLDER (folders only) and FILE (folders and files). Opened from the action button
     // Ok is offered at once; from the parameter field it keeps the state of the last use. A

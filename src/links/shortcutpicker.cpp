@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-Tf_shortcuts::Tf_shortcuts(AppState& state, Prompts& prompts, QWidget* parent)
+ShortcutPicker::ShortcutPicker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"f_shortcuts"_s);
@@ -67,19 +67,19 @@ Tf_shortcuts::Tf_shortcuts(AppState& state, Prompts& prompts, QWidget* parent)
             [this](bool checked) { platformToggled(m_sgold, checked); });
     connect(m_newSgold, &QRadioButton::toggled, this,
             [this](bool checked) { platformToggled(m_newSgold, checked); });
-    connect(m_descriptions, &LineList::userSelected, this, &Tf_shortcuts::sh_descrClick);
+    connect(m_descriptions, &LineList::userSelected, this, &ShortcutPicker::sh_descrClick);
     connect(m_descriptions, &LineList::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tf_shortcuts::linkTypeChosen(PickerKind)
+void ShortcutPicker::linkTypeChosen(PickerKind)
 {
     m_sgold->setEnabled(fileExists(sgoldShortcutListPath(m_state)));
     m_newSgold->setEnabled(fileExists(newSgoldShortcutListPath(m_state)));
 }
 
-std::optional<QString> Tf_shortcuts::pick(PickerKind, PickerOpening)
+std::optional<QString> ShortcutPicker::pick(PickerKind, PickerOpening)
 {
     if (m_prompts.exec(*this) != QDialog::Accepted)
         return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<QString> Tf_shortcuts::pick(PickerKind, PickerOpening)
 }
 
 // The name chosen before stays chosen, whichever list is shown.
-void Tf_shortcuts::platformToggled(QRadioButton* platform, bool checked)
+void ShortcutPicker::platformToggled(QRadioButton* platform, bool checked)
 {
     if (!checked)
         return;
@@ -105,7 +105,7 @@ void Tf_shortcuts::platformToggled(QRadioButton* platform, bool checked)
     m_descriptions->setFocus();
 }
 
-void Tf_shortcuts::restoreShownPlatform()
+void ShortcutPicker::restoreShownPlatform()
 {
     const QSignalBlocker sgold(m_sgold);
     const QSignalBlocker newSgold(m_newSgold);
@@ -120,7 +120,7 @@ void Tf_shortcuts::restoreShownPlatform()
     }
 }
 
-void Tf_shortcuts::sh_descrClick(int row)
+void ShortcutPicker::sh_descrClick(int row)
 {
     m_chosen = m_names->line(row);
     m_chosenLabel->setText(Translate("Шорткат: ") + m_chosen);

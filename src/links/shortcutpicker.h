@@ -11,16 +11,16 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The shortcut picker Tf_shortcuts: the user checks a phone platform (SGold or NewSGold), whose
+// The shortcut picker ShortcutPicker: the user checks a phone platform (SGold or NewSGold), whose
 // list of shortcuts (name, "=", description) it shows by description, and picks one; it gives
 // back the name. It is made once; the platform, the list and the name chosen last stay between
 // uses, also across a change of platform.
-class Tf_shortcuts : public QDialog, public ParameterPicker
+class ShortcutPicker : public QDialog, public ParameterPicker
 {
     Q_OBJECT
 
 public:
-    Tf_shortcuts(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    ShortcutPicker(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // SHORTCUT was chosen: each platform can be checked while its list is there.
     void linkTypeChosen(PickerKind kind) override;

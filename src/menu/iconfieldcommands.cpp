@@ -44,7 +44,7 @@ IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEdit
     setFieldContextMenu(*icon, *m_fieldMenu);
 }
 
-void IconFieldCommands::setChooser(TCIcons& chooser)
+void IconFieldCommands::setChooser(FileChooser& chooser)
 {
     m_chooser = &chooser;
 }

@@ -3,11 +3,11 @@
 #include <QObject>
 
 class AppState;
+class FileChooser;
 class LinkTypeCommands;
 class MenuEditorPage;
 class Prompts;
 class QMenu;
-class TCIcons;
 
 // The icon field: its picker (the file chooser on the menu folder's icons), its keys and context
 // menu, and the small preview beside it.
@@ -20,7 +20,7 @@ public:
                       LinkTypeCommands& linkTypes, QObject* parent = nullptr);
 
     // The chooser is a dialog made after the main window.
-    void setChooser(TCIcons& chooser);
+    void setChooser(FileChooser& chooser);
 
     // The icon picker: the chosen file becomes "icons\" and its name, and the type comes next.
     void i_iconDblClick();
@@ -37,6 +37,6 @@ private:
     Prompts& m_prompts;
     MenuEditorPage& m_page;
     LinkTypeCommands& m_linkTypes;
-    TCIcons* m_chooser = nullptr;
+    FileChooser* m_chooser = nullptr;
     QMenu* m_fieldMenu = nullptr;
 };

@@ -64,7 +64,7 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
     applyBoundFileRule();
 }
 
-void MenuFiles::setDialogs(TSiF& saveName, TCIcons& chooser)
+void MenuFiles::setDialogs(SaveNameDialog& saveName, FileChooser& chooser)
 {
     m_saveName = &saveName;
     m_chooser = &chooser;

@@ -8,13 +8,13 @@
 
 class AppState;
 class BufferCommands;
+class FileChooser;
 class MenuEditorPage;
 class QAction;
 class QMenu;
 class QPoint;
 class QToolButton;
-class TCIcons;
-class TSiF;
+class SaveNameDialog;
 
 // Binds the item list to menu files: New, Open, Open from the menu folder, quick open, the three
 // ways of saving, deleting the current file and choosing another menu folder. It keeps MenuPath
@@ -28,7 +28,7 @@ public:
     MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page, BufferCommands& buffer,
               QObject* parent = nullptr);
 
-    void setDialogs(TSiF& saveName, TCIcons& chooser);
+    void setDialogs(SaveNameDialog& saveName, FileChooser& chooser);
 
     // A menu file named on the command line becomes MenuPath and titles the window; only a
     // name ending in ".mnu" (letter case counting) is loaded into the list.
@@ -94,8 +94,8 @@ private:
     Prompts& m_prompts;
     MenuEditorPage& m_page;
     BufferCommands& m_buffer;
-    TSiF* m_saveName = nullptr;
-    TCIcons* m_chooser = nullptr;
+    SaveNameDialog* m_saveName = nullptr;
+    FileChooser* m_chooser = nullptr;
     FileDialogSpec m_openDialog;
     FileDialogSpec m_saveDialog;
     QMenu* m_openMenu = nullptr;

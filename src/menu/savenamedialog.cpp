@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TSiF::TSiF(AppState& state, Prompts& prompts, QWidget* parent)
+SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"SiF"_s);
@@ -47,23 +47,23 @@ TSiF::TSiF(AppState& state, Prompts& prompts, QWidget* parent)
     layout->addLayout(buttons, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_name, &QComboBox::editTextChanged, this, &TSiF::SiF_NameChange);
-    connect(m_ok, &QPushButton::clicked, this, &TSiF::bOkClick);
+    connect(m_name, &QComboBox::editTextChanged, this, &SaveNameDialog::SiF_NameChange);
+    connect(m_ok, &QPushButton::clicked, this, &SaveNameDialog::bOkClick);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSiF::prepare(bool nameRequired)
+void SaveNameDialog::prepare(bool nameRequired)
 {
     m_name->clearEditText();
     m_ok->setEnabled(!nameRequired);
 }
 
-QString TSiF::name() const
+QString SaveNameDialog::name() const
 {
     return m_name->currentText();
 }
 
-void TSiF::showEvent(QShowEvent* event)
+void SaveNameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_name->clear();
@@ -78,13 +78,13 @@ void TSiF::showEvent(QShowEvent* event)
     m_name->setFocus();
 }
 
-void TSiF::SiF_NameChange(const QString& text)
+void SaveNameDialog::SiF_NameChange(const QString& text)
 {
     if (m_nameRequired)
         m_ok->setEnabled(!text.isEmpty());
 }
 
-void TSiF::bOkClick()
+void SaveNameDialog::bOkClick()
 {
     if (fileExists(chosenPath()) &&
         !m_prompts.ask(programCaption(), Translate("Файл уже существует. Заменить?")))
@@ -92,7 +92,7 @@ void TSiF::bOkClick()
     accept();
 }
 
-QString TSiF::chosenPath() const
+QString SaveNameDialog::chosenPath() const
 {
     // The names offered are those of the menu files whatever the letter case of their extension,
     // so a name stands for the file it was offered for.

@@ -7,14 +7,14 @@ class Prompts;
 class QComboBox;
 class QPushButton;
 
-// The save-name dialog TSiF: asks for the name of a menu file in the menu folder, offering the
-// names already there, and asks before an existing file is replaced.
-class TSiF : public QDialog
+// The save-name dialog SaveNameDialog: asks for the name of a menu file in the menu folder,
+// offering the names already there, and asks before an existing file is replaced.
+class SaveNameDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TSiF(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    SaveNameDialog(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // With a name required, Ok is enabled only while a name is typed.
     void prepare(bool nameRequired);

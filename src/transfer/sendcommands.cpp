@@ -8,7 +8,7 @@
 #include "platform/reportedfiles.h"
 #include "platform/runprogram.h"
 #include "sendcommandline.h"
-#include "sendform.h"
+#include "senddestinationdialog.h"
 
 #include <QDir>
 
@@ -24,7 +24,7 @@ SendCommands::SendCommands(AppState& state, Prompts& prompts, const LineList& cf
     setObjectName(u"SendCommands"_s);
 }
 
-void SendCommands::setDialog(TSForm& dialog)
+void SendCommands::setDialog(SendDestinationDialog& dialog)
 {
     m_dialog = &dialog;
 }

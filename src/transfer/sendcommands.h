@@ -5,7 +5,7 @@
 class AppState;
 class LineList;
 class Prompts;
-class TSForm;
+class SendDestinationDialog;
 
 // Sends the edited menu.cfg or the current menu file to the phone: saves it, asks for the drive
 // and folder on the phone, and starts the phone copy tool Data\cobex\obexcopy.exe with the file
@@ -20,7 +20,7 @@ public:
                  const LineList& menuLines, QObject* parent = nullptr);
 
     // The destination dialog is made after the main window.
-    void setDialog(TSForm& dialog);
+    void setDialog(SendDestinationDialog& dialog);
     // The drive offered first, when the main window first shows.
     void selectFirstDrive();
 
@@ -41,7 +41,7 @@ private:
     Prompts& m_prompts;
     const LineList& m_cfgLines;
     const LineList& m_menuLines;
-    TSForm* m_dialog = nullptr;
+    SendDestinationDialog* m_dialog = nullptr;
     Kind m_cfgKind;
     Kind m_menuKind;
 };

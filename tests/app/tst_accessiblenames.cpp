@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "support/editorfixture.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #include "app/languagecommands.h"
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "app/settingsrecord.h"
 #include "common/translate.h"
 #include "support/editorfixture.h"

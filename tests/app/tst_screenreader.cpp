@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "preview/testpictures.h"
 #include "support/editorfixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/loadform.h"
-#include "app/mainform.h"
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
 #include "app/windowset.h"
 #include "common/linelist.h"
 #include "support/editorfixture.h"
@@ -213,7 +213,7 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     AppState state(workspace.root());
     ScriptedPrompts prompts;
     QList<int> progress;
-    TLoadForm splash(WindowSet::windowCount, [&](std::function<void()> advance) {
+    SplashScreen splash(WindowSet::windowCount, [&](std::function<void()> advance) {
         progress.append(splash.findChild<QProgressBar*>(u"LD"_s)->value());
         return std::make_unique<WindowSet>(state, prompts, QString(), [&] {
             advance();

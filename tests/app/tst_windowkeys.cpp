@@ -1,5 +1,5 @@
 #include "app/actionlist.h"
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "common/linelist.h"
 #include "support/editorfixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "cfg/cfgfilecommands.h"
 #include "cfg/cfgline.h"
 #include "common/linelist.h"

@@ -24,7 +24,7 @@ struct ChooserFixture
     TempWorkspace workspace;
     AppState state{workspace.root()};
     ScriptedPrompts prompts;
-    TCIcons chooser{state, prompts};
+    FileChooser chooser{state, prompts};
 
     QString write(const QString& relative, const QByteArray& bytes = "x")
     {
@@ -327,7 +327,7 @@ void TestFileChooser::deleteRefreshesTheMenuListsAsTheUseSays()
     ChooserFixture f;
     for (const char* file : {"mnu/a.mnu", "data/images/icons/a.gpf", "data/images/a.gpf"})
         f.write(QString::fromLatin1(file));
-    QSignalSpy refreshes(&f.chooser, &TCIcons::menuListsRefreshRequested);
+    QSignalSpy refreshes(&f.chooser, &FileChooser::menuListsRefreshRequested);
     for (ChooserUse use : std::as_const(uses))
         QVERIFY(f.chooser.setUp(use));
     f.chooser.show();
@@ -342,7 +342,7 @@ void TestFileChooser::failedDeleteIsReportedAndKeepsTheChoice()
 {
     ChooserFixture f;
     const QString path = f.write(u"mnu/a.mnu"_s);
-    QSignalSpy refreshes(&f.chooser, &TCIcons::menuListsRefreshRequested);
+    QSignalSpy refreshes(&f.chooser, &FileChooser::menuListsRefreshRequested);
     QVERIFY(f.chooser.setUp(ChooserUse::Submenu));
     f.chooser.show();
     clickRow(f.files(), 0);

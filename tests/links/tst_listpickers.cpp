@@ -55,9 +55,9 @@ template <typename Picker> struct ListPickerFixture
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
 };
 
-using EntryFixture = ListPickerFixture<Teps_form>;
-using ShortcutFixture = ListPickerFixture<Tf_shortcuts>;
-using KeyFixture = ListPickerFixture<Tf_keysend>;
+using EntryFixture = ListPickerFixture<EntryPointPicker>;
+using ShortcutFixture = ListPickerFixture<ShortcutPicker>;
+using KeyFixture = ListPickerFixture<KeySequenceBuilder>;
 
 } // namespace
 

@@ -23,7 +23,7 @@ struct PickerFixture
     AppState state;
     ScriptedPrompts prompts;
     QStringList removableDrives;
-    TChFileFol picker;
+    PhoneFolderPicker picker;
 
     explicit PickerFixture(const QString& programDirTail = QString())
         : state(makeProgramDir(workspace, programDirTail)),

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "common/linelist.h"
 #include "common/textfile.h"
 #include "menu/menuline.h"

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "common/linelist.h"
 #include "links/parameterpicker.h"
 #include "menu/linktypecommands.h"

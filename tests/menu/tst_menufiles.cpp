@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "common/linelist.h"
 #include "menu/menufiles.h"
 #include "support/editorfixture.h"

@@ -1,6 +1,6 @@
 #include "editorfixture.h"
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "app/windowset.h"
 
 #include <QAction>
@@ -13,15 +13,15 @@ EditorFixture::~EditorFixture() = default;
 void EditorFixture::start(const QString& commandLineFile)
 {
     m_windows = std::make_unique<WindowSet>(state, prompts, commandLineFile);
-    TMainForm& form = m_windows->mainForm();
-    QObject::connect(&form, &TMainForm::quitConfirmed, &form, [this] { m_quitConfirmed = true; });
+    MainWindow& form = m_windows->mainForm();
+    QObject::connect(&form, &MainWindow::quitConfirmed, &form, [this] { m_quitConfirmed = true; });
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         qWarning("the main window did not become active");
 }
 
-TMainForm& EditorFixture::window() const
+MainWindow& EditorFixture::window() const
 {
     return m_windows->mainForm();
 }

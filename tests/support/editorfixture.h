@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class TMainForm;
+class MainWindow;
 class WindowSet;
 
 // The real editor in a temporary ProgramDir, answered by scripted prompts. Write the workspace's
@@ -26,7 +26,7 @@ public:
 
     // Creates the windows (running the main window's creation) and shows the main window.
     void start(const QString& commandLineFile = QString());
-    TMainForm& window() const;
+    MainWindow& window() const;
     bool quitConfirmed() const { return m_quitConfirmed; }
 
     // A control of the main window by its name; fails the test when it is missing.

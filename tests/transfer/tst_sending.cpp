@@ -2,7 +2,7 @@
 #include "common/textfile.h"
 #include "support/editorfixture.h"
 #include "support/listclicks.h"
-#include "transfer/sendform.h"
+#include "transfer/senddestinationdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -222,9 +222,9 @@ void TestSending::missingToolIsReported()
 
 void TestSending::pickedPhoneFolderFillsTheDestination()
 {
-    TSForm dialog;
+    SendDestinationDialog dialog;
     std::optional<QString> picked = u"4:\\ZBin\\smenu\\mnu"_s;
-    dialog.setPhoneFolderPicker([&picked] { return picked; });
+    dialog.setFolderPicker([&picked] { return picked; });
     dialog.show();
     auto* drive = dialog.findChild<QComboBox*>(u"SDisk"_s);
     auto* folder = dialog.findChild<QLineEdit*>(u"SendDir"_s);

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class ActionList;
 class AboutPage;
+class ActionList;
 class AppState;
 class BufferCommands;
 class CfgEditorPage;
@@ -11,14 +11,18 @@ class CfgFileCommands;
 class CfgValueCommands;
 class CheckCommands;
 class CheckWindow;
+class EntryPointPicker;
+class FileChooser;
 class IconFieldCommands;
 class ItemEditor;
 class ItemListCommands;
-class LinkTypeCommands;
+class KeySequenceBuilder;
 class LanguageCommands;
+class LinkTypeCommands;
 class MenuEditorPage;
 class MenuFiles;
 class OptionsPanel;
+class PhoneFolderPicker;
 class PreviewCommands;
 class PreviewOptions;
 class PreviewScreen;
@@ -27,21 +31,17 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class SaveNameDialog;
 class SendCommands;
+class SendDestinationDialog;
 class SettingsCommands;
-class TCIcons;
-class TChFileFol;
-class TSForm;
-class TSiF;
-class Teps_form;
-class Tf_keysend;
-class Tf_shortcuts;
+class ShortcutPicker;
 
 // The main window: the folder bar, the page control with the menu editor, the configuration
 // editor and the About page, and at the right the preview options, the preview screen and the
 // options panel. It creates the pages and their commands and wires the calls between rooms;
 // each room keeps its own widgets, handlers and state.
-class TMainForm : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -49,20 +49,20 @@ public:
     // Creating the window runs its creation sequence: workspace folders, optional files, the
     // dictionary, the saved settings, configuration and buffer. commandLineFile is opened when
     // the window shows, which also draws the first preview.
-    TMainForm(AppState& state, Prompts& prompts, const QString& commandLineFile,
-              QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(AppState& state, Prompts& prompts, const QString& commandLineFile,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The dialogs, made after the main window and kept for the whole run.
     struct Dialogs
     {
-        TSiF& saveName;
-        TSForm& sendDestination;
-        Tf_shortcuts& shortcuts;
-        TCIcons& chooser;
-        Teps_form& entryPoints;
-        Tf_keysend& keySequence;
-        TChFileFol& phoneFolders;
+        SaveNameDialog& saveName;
+        SendDestinationDialog& sendDestination;
+        ShortcutPicker& shortcuts;
+        FileChooser& chooser;
+        EntryPointPicker& entryPoints;
+        KeySequenceBuilder& keySequence;
+        PhoneFolderPicker& phoneFolders;
     };
     // Hands the dialogs to the rooms that use them.
     void attachDialogs(const Dialogs& dialogs);

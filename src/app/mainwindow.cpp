@@ -1,4 +1,4 @@
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "aboutpage.h"
 #include "actionlist.h"
@@ -32,7 +32,7 @@
 #include "preview/scenebuilder.h"
 #include "settingscommands.h"
 #include "transfer/sendcommands.h"
-#include "transfer/sendform.h"
+#include "transfer/senddestinationdialog.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -57,8 +57,8 @@ constexpr int rightColumnLeft = 674;
 constexpr int hintShowMilliseconds = 5000;
 } // namespace
 
-TMainForm::TMainForm(AppState& state, Prompts& prompts, const QString& commandLineFile,
-                     QWidget* parent)
+MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& commandLineFile,
+                       QWidget* parent)
     : QWidget(parent), m_state(state), m_prompts(prompts), m_commandLineFile(commandLineFile)
 {
     setObjectName(u"MainForm"_s);
@@ -81,12 +81,12 @@ TMainForm::TMainForm(AppState& state, Prompts& prompts, const QString& commandLi
 
 // The commands watch the pages' widgets through event filters and connections: they go first,
 // while everything they watch is still whole.
-TMainForm::~TMainForm()
+MainWindow::~MainWindow()
 {
     delete m_commands;
 }
 
-void TMainForm::buildFolderBar()
+void MainWindow::buildFolderBar()
 {
     auto* label = new QLabel(Translate("Папка с меню \"Пуск\" (sMenu):"), this);
     label->setGeometry(8, 6, 200, 22);
@@ -109,7 +109,7 @@ void TMainForm::buildFolderBar()
     m_check->setGeometry(800, 5, 96, 24);
 }
 
-void TMainForm::buildPages()
+void MainWindow::buildPages()
 {
     m_editor = new QTabWidget(this);
     m_editor->setObjectName(u"Editor"_s);
@@ -124,7 +124,7 @@ void TMainForm::buildPages()
     m_editor->addTab(m_aboutPage, Translate("О программе"));
 }
 
-void TMainForm::buildRightColumn()
+void MainWindow::buildRightColumn()
 {
     m_previewOptions = new PreviewOptions(this);
     m_previewOptions->move(rightColumnLeft, 30);
@@ -134,7 +134,7 @@ void TMainForm::buildRightColumn()
     m_optionsPanel->setGeometry(rightColumnLeft, 549, 256, 148);
 }
 
-void TMainForm::createCommands()
+void MainWindow::createCommands()
 {
     m_commands = new QObject(this);
     m_actions = new ActionList(this);
@@ -161,17 +161,17 @@ void TMainForm::createCommands()
                                       *m_language, m_commands);
 }
 
-void TMainForm::wireCommands()
+void MainWindow::wireCommands()
 {
     connect(m_actions->QuitAct, &QAction::triggered, m_optionsPanel, &OptionsPanel::QuitActExecute);
-    connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &TMainForm::quitConfirmed);
+    connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::quitConfirmed);
     connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::BrowseMNUFolClick);
     connect(&m_state, &AppState::menuFolderChanged, m_menuFolderEdit,
             [this](const QString& folder) {
                 m_menuFolderEdit->setText(QDir::toNativeSeparators(folder));
             });
-    connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &TMainForm::loadWorkspace);
-    connect(m_settings, &SettingsCommands::menuFolderRestored, this, &TMainForm::loadWorkspace);
+    connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &MainWindow::loadWorkspace);
+    connect(m_settings, &SettingsCommands::menuFolderRestored, this, &MainWindow::loadWorkspace);
     connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview,
             &PreviewCommands::b_RefreshPreviewClick);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
@@ -187,8 +187,8 @@ void TMainForm::wireCommands()
             &SendCommands::bCobexSetupClick);
     connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::CheckClick);
     connect(m_actions->CheckAct, &QAction::triggered, m_checkCommands, &CheckCommands::CheckClick);
-    connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &TMainForm::showMenuLine);
-    connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &TMainForm::showCfgLine);
+    connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
+    connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
     connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
     connect(m_actions->CancelAct, &QAction::triggered, m_itemEditor, &ItemEditor::CancelActExecute);
     connect(m_actions->ClearFileds, &QAction::triggered, m_itemEditor,
@@ -206,7 +206,7 @@ void TMainForm::wireCommands()
         m_actions->installEditMenu(field);
 }
 
-void TMainForm::FormCreate()
+void MainWindow::FormCreate()
 {
     // The background colour starts yellow: the preview options are made with it.
     createWorkspaceFolders(m_state);
@@ -234,13 +234,13 @@ void TMainForm::FormCreate()
 
 // Every hint of the program stays five seconds. Set once every window exists: the dialogs, made
 // after this window, are its children.
-void TMainForm::applyHintTiming()
+void MainWindow::applyHintTiming()
 {
     for (QWidget* widget : findChildren<QWidget*>())
         widget->setToolTipDuration(hintShowMilliseconds);
 }
 
-void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
+void MainWindow::reportMissingTools(bool copyToolFound, bool setupToolFound)
 {
     if (!copyToolFound)
         m_optionsPanel->addStartupWarning(missingCopyToolWarning());
@@ -251,7 +251,7 @@ void TMainForm::reportMissingTools(bool copyToolFound, bool setupToolFound)
 }
 
 // A warning of our own follows the tools' warnings on a line of its own.
-void TMainForm::reportStartupProblem(const QString& warning)
+void MainWindow::reportStartupProblem(const QString& warning)
 {
     if (warning.isEmpty())
         return;
@@ -259,14 +259,14 @@ void TMainForm::reportStartupProblem(const QString& warning)
         (m_state.errorNotes().isEmpty() ? QString() : QString(u'\r')) + warning);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TMainForm::FormShow()
+void MainWindow::FormShow()
 {
     m_send->selectFirstDrive();
     m_editor->setCurrentWidget(m_menuPage);
@@ -276,14 +276,14 @@ void TMainForm::FormShow()
     m_preview->beginDrawing();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The window closes only through Quit, which asks about unsaved changes first.
     event->ignore();
     m_optionsPanel->QuitActExecute();
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_menuFolderEdit && event->type() == QEvent::MouseButtonDblClick) {
         m_browseMenuFolder->click();
@@ -292,7 +292,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::attachDialogs(const Dialogs& dialogs)
+void MainWindow::attachDialogs(const Dialogs& dialogs)
 {
     m_menuFiles->setDialogs(dialogs.saveName, dialogs.chooser);
     m_send->setDialog(dialogs.sendDestination);
@@ -306,15 +306,15 @@ void TMainForm::attachDialogs(const Dialogs& dialogs)
     m_linkTypes->setPicker(PickerKind::Shortcut, dialogs.shortcuts);
     m_linkTypes->setPicker(PickerKind::KeySequence, dialogs.keySequence);
     // The send destination's "..." picks a folder, with Ok offered at once.
-    dialogs.sendDestination.setPhoneFolderPicker([&phoneFolders = dialogs.phoneFolders] {
+    dialogs.sendDestination.setFolderPicker([&phoneFolders = dialogs.phoneFolders] {
         return phoneFolders.pick(PickerKind::PhoneFolder, PickerOpening::ActionButton);
     });
-    connect(&dialogs.chooser, &TCIcons::menuListsRefreshRequested, m_menuFiles,
+    connect(&dialogs.chooser, &FileChooser::menuListsRefreshRequested, m_menuFiles,
             &MenuFiles::RefreshMenuLists);
     applyHintTiming();
 }
 
-void TMainForm::showMenuLine(const QString& path, int line)
+void MainWindow::showMenuLine(const QString& path, int line)
 {
     activateWindow();
     m_editor->setCurrentWidget(m_menuPage);
@@ -322,14 +322,14 @@ void TMainForm::showMenuLine(const QString& path, int line)
         m_itemListCommands->chooseLine(line - 1);
 }
 
-void TMainForm::showCfgLine(int line)
+void MainWindow::showCfgLine(int line)
 {
     activateWindow();
     m_editor->setCurrentWidget(m_cfgPage);
     m_cfgValues->showLine(line - 1);
 }
 
-void TMainForm::loadWorkspace()
+void MainWindow::loadWorkspace()
 {
     if (m_cfgFiles->LoadWorkspaceCfg())
         m_preview->b_RefreshPreviewClick();

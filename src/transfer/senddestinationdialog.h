@@ -10,19 +10,19 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The send destination dialog TSForm: the phone drive (SDisk) and the folder on it (SendDir),
-// which "..." picks from the phone drive mirrors. It keeps its drive between uses.
-class TSForm : public QDialog
+// The send destination dialog SendDestinationDialog: the phone drive (SDisk) and the folder on it
+// (SendDir), which "..." picks from the phone drive mirrors. It keeps its drive between uses.
+class SendDestinationDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // Opens the phone folder picker; the chosen phone path, or nothing when cancelled.
-    using PhoneFolderPicker = std::function<std::optional<QString>()>;
+    using PickFolder = std::function<std::optional<QString>()>;
 
-    explicit TSForm(QWidget* parent = nullptr);
+    explicit SendDestinationDialog(QWidget* parent = nullptr);
 
-    void setPhoneFolderPicker(PhoneFolderPicker picker);
+    void setFolderPicker(PickFolder picker);
 
     QString driveName() const;
     void selectFirstDrive();
@@ -40,5 +40,5 @@ private:
     QToolButton* m_browse;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    PhoneFolderPicker m_pickPhoneFolder;
+    PickFolder m_pickPhoneFolder;
 };

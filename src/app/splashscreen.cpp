@@ -1,7 +1,7 @@
-#include "loadform.h"
+#include "splashscreen.h"
 
 #include "common/translate.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "windowset.h"
 
 #include <QGuiApplication>
@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TLoadForm::TLoadForm(int windowCount, CreateWindows createWindows)
+SplashScreen::SplashScreen(int windowCount, CreateWindows createWindows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_windowCount(windowCount),
       m_createWindows(std::move(createWindows))
 {
@@ -28,13 +28,13 @@ TLoadForm::TLoadForm(int windowCount, CreateWindows createWindows)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("T"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TLoadForm::TTimer);
+    connect(m_timer, &QTimer::timeout, this, &SplashScreen::TTimer);
     m_timer->start();
 }
 
-TLoadForm::~TLoadForm() = default;
+SplashScreen::~SplashScreen() = default;
 
-void TLoadForm::TTimer()
+void SplashScreen::TTimer()
 {
     if (!isVisible())
         return;
@@ -49,7 +49,7 @@ void TLoadForm::TTimer()
     m_windows->mainForm().show();
 }
 
-void TLoadForm::paintEvent(QPaintEvent*)
+void SplashScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());

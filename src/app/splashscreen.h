@@ -12,15 +12,15 @@ class WindowSet;
 // The splash window: a picture with a progress bar. Its timer fires once, about a second after
 // start, creates every window of the program while the bar advances, hides the splash and shows
 // the main window.
-class TLoadForm : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
 public:
     using CreateWindows = std::function<std::unique_ptr<WindowSet>(std::function<void()> advance)>;
 
-    TLoadForm(int windowCount, CreateWindows createWindows);
-    ~TLoadForm() override;
+    SplashScreen(int windowCount, CreateWindows createWindows);
+    ~SplashScreen() override;
 
     WindowSet* windows() const { return m_windows.get(); }
 

@@ -1,4 +1,4 @@
-#include "sendform.h"
+#include "senddestinationdialog.h"
 
 #include "common/translate.h"
 #include "links/phonedrives.h"
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TSForm::TSForm(QWidget* parent) : QDialog(parent)
+SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SForm"_s);
     setWindowTitle(Translate("Отправить в"));
@@ -62,38 +62,38 @@ TSForm::TSForm(QWidget* parent) : QDialog(parent)
     layout->setColumnStretch(1, 1);
     setFixedSize(360, 120);
 
-    connect(m_browse, &QToolButton::clicked, this, &TSForm::SBrowseClick);
+    connect(m_browse, &QToolButton::clicked, this, &SendDestinationDialog::SBrowseClick);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSForm::setPhoneFolderPicker(PhoneFolderPicker picker)
+void SendDestinationDialog::setFolderPicker(PickFolder picker)
 {
     m_pickPhoneFolder = std::move(picker);
     m_browse->setEnabled(bool(m_pickPhoneFolder));
 }
 
-QString TSForm::driveName() const
+QString SendDestinationDialog::driveName() const
 {
     return m_drive->currentText();
 }
 
-void TSForm::selectFirstDrive()
+void SendDestinationDialog::selectFirstDrive()
 {
     m_drive->setCurrentIndex(0);
 }
 
-QString TSForm::folder() const
+QString SendDestinationDialog::folder() const
 {
     return m_folder->text();
 }
 
-void TSForm::setFolder(const QString& folder)
+void SendDestinationDialog::setFolder(const QString& folder)
 {
     m_folder->setText(folder);
 }
 
-void TSForm::showEvent(QShowEvent* event)
+void SendDestinationDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_drive->setFocus();
@@ -101,7 +101,7 @@ void TSForm::showEvent(QShowEvent* event)
 
 // The picked phone folder chooses the drive by its digit (a digit of no drive leaves the drive
 // as it was) and gives the folder, ready to be typed over.
-void TSForm::SBrowseClick()
+void SendDestinationDialog::SBrowseClick()
 {
     const std::optional<QString> phonePath = m_pickPhoneFolder();
     if (!phonePath)
