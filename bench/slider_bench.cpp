@@ -40,15 +40,15 @@ int main(int argc, char* argv[])
     const QStringList cfg = writeBenchMenu(editor.workspace.root());
     writeTextLines(editor.menuFolderFile(u"data/menu.cfg"_s), cfg);
     editor.start();
-    QTest::mouseClick(editor.find<QCheckBox>("Show_Digits"), Qt::LeftButton, {},
-                      QPoint(8, editor.find<QCheckBox>("Show_Digits")->height() / 2));
-    if (!editor.find<QCheckBox>("AUpdate")->isChecked())
+    QTest::mouseClick(editor.find<QCheckBox>("NumberingBox"), Qt::LeftButton, {},
+                      QPoint(8, editor.find<QCheckBox>("NumberingBox")->height() / 2));
+    if (!editor.find<QCheckBox>("AutoUpdateBox")->isChecked())
         qFatal("auto-update is off");
     editor.find<QTabWidget>("Editor")->setCurrentWidget(editor.find<QWidget>("CFGEditor"));
     auto* lines = editor.find<LineList>("CFG");
     clickRow(lines, int(cfg.indexOf(u"ItemColor :64FFFFFF"_s)));
     QSlider* red = editor.find<QSlider>("RBar");
-    QWidget* screen = editor.find<QWidget>("PPanel");
+    QWidget* screen = editor.find<QWidget>("PhoneScreen");
     const auto* preview = editor.find<PreviewCommands>("PreviewCommands");
 
     std::vector<double> applied;

@@ -173,11 +173,11 @@ void MainWindow::wireCommands()
     connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &MainWindow::loadWorkspace);
     connect(m_settings, &SettingsCommands::menuFolderRestored, this, &MainWindow::loadWorkspace);
     connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview,
-            &PreviewCommands::b_RefreshPreviewClick);
+            &PreviewCommands::refresh);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
-            &PreviewCommands::b_RefreshPreviewClick);
+            &PreviewCommands::refresh);
     connect(m_cfgValues, &CfgValueCommands::previewRefreshRequested, m_preview,
-            &PreviewCommands::b_RefreshPreviewClick);
+            &PreviewCommands::refresh);
     connect(m_cfgValues, &CfgValueCommands::autoUpdateRefreshRequested, m_preview,
             &PreviewCommands::refreshWhenAutoUpdating);
     connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send,
@@ -332,7 +332,7 @@ void MainWindow::showCfgLine(int line)
 void MainWindow::loadWorkspace()
 {
     if (m_cfgFiles->LoadWorkspaceCfg())
-        m_preview->b_RefreshPreviewClick();
+        m_preview->refresh();
     else
         m_preview->hideScreen();
 }

@@ -22,28 +22,28 @@ PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptio
       m_cfg(cfg)
 {
     setObjectName(u"PreviewCommands"_s);
-    connect(&m_drawnFiles, &FileWatch::fileChanged, this, &PreviewCommands::b_RefreshPreviewClick);
-    connect(&m_drawnFiles, &FileWatch::fileRemoved, this, &PreviewCommands::b_RefreshPreviewClick);
+    connect(&m_drawnFiles, &FileWatch::fileChanged, this, &PreviewCommands::refresh);
+    connect(&m_drawnFiles, &FileWatch::fileRemoved, this, &PreviewCommands::refresh);
     applyScreenSize();
 
-    connect(&options, &PreviewOptions::redrawRequested, this,
-            &PreviewCommands::b_RefreshPreviewClick);
+    connect(&options, &PreviewOptions::redrawRequested, this, &PreviewCommands::refresh);
     connect(options.sizeBox(), &QComboBox::currentIndexChanged, this,
             &PreviewCommands::applyScreenSize);
-    connect(options.sizeBox(), &QComboBox::activated, this, &PreviewCommands::SizeBoxSelect);
-    connect(options.cursorUpButton(), &QToolButton::clicked, this, &PreviewCommands::BitBtn2Click);
+    connect(options.sizeBox(), &QComboBox::activated, this, &PreviewCommands::chooseScreenSize);
+    connect(options.cursorUpButton(), &QToolButton::clicked, this, &PreviewCommands::moveCursorUp);
     connect(options.cursorDownButton(), &QToolButton::clicked, this,
-            &PreviewCommands::BitBtn3Click);
+            &PreviewCommands::moveCursorDown);
     connect(options.changeBackgroundButton(), &QPushButton::clicked, this,
-            &PreviewCommands::ChangeBGClick);
+            &PreviewCommands::chooseBackgroundColour);
     connect(&options, &PreviewOptions::backgroundSwatchClicked, this,
-            &PreviewCommands::ChangeBGClick);
+            &PreviewCommands::chooseBackgroundColour);
     connect(options.changeWallpaperButton(), &QPushButton::clicked, this,
-            &PreviewCommands::ChangeWallpClick);
-    connect(&options, &PreviewOptions::autoUpdateSwitched, this, &PreviewCommands::AUpdateClick);
+            &PreviewCommands::chooseWallpaperFile);
+    connect(&options, &PreviewOptions::autoUpdateSwitched, this,
+            &PreviewCommands::refreshWhenAutoUpdating);
 }
 
-void PreviewCommands::RenderPreview()
+void PreviewCommands::render()
 {
     PreviewInput input;
     input.programDir = m_state.programDir();
@@ -82,7 +82,7 @@ void PreviewCommands::renderWhenFilesExist()
 {
     if (m_drawing && fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) &&
         fileExists(m_state.cfgPath()))
-        RenderPreview();
+        render();
 }
 
 void PreviewCommands::hideScreen()
@@ -96,7 +96,7 @@ void PreviewCommands::applyScreenSize()
     showScene();
 }
 
-void PreviewCommands::b_RefreshPreviewClick()
+void PreviewCommands::refresh()
 {
     const bool shown = m_options.startButtonShown();
     if (m_scene.stage.startButtonShown != shown) {
@@ -109,34 +109,34 @@ void PreviewCommands::b_RefreshPreviewClick()
 void PreviewCommands::refreshWhenAutoUpdating()
 {
     if (m_options.autoUpdate())
-        b_RefreshPreviewClick();
+        refresh();
 }
 
-void PreviewCommands::SizeBoxSelect()
+void PreviewCommands::chooseScreenSize()
 {
     applyScreenSize();
-    b_RefreshPreviewClick();
+    refresh();
 }
 
 // The cursor wraps: up from the first item goes to the last, down from the last to the first.
 // With no items, up gives 255 and down 0; the next render clamps it.
-void PreviewCommands::BitBtn2Click()
+void PreviewCommands::moveCursorUp()
 {
     const quint8 cursor = m_state.previewCursor();
-    const int count = int(m_scene.stage.previewList.size());
+    const int count = int(m_scene.stage.mainMenuLines.size());
     m_state.setPreviewCursor(cursor > 0 ? quint8(cursor - 1) : quint8(count - 1));
-    b_RefreshPreviewClick();
+    refresh();
 }
 
-void PreviewCommands::BitBtn3Click()
+void PreviewCommands::moveCursorDown()
 {
     const quint8 cursor = m_state.previewCursor();
-    const int count = int(m_scene.stage.previewList.size());
+    const int count = int(m_scene.stage.mainMenuLines.size());
     m_state.setPreviewCursor(int(cursor) < count - 1 ? quint8(cursor + 1) : quint8(0));
-    b_RefreshPreviewClick();
+    refresh();
 }
 
-void PreviewCommands::ChangeBGClick()
+void PreviewCommands::chooseBackgroundColour()
 {
     QColor colour = m_backgroundDialogColour;
     if (!m_prompts.chooseColor(colour))
@@ -144,10 +144,10 @@ void PreviewCommands::ChangeBGClick()
     m_backgroundDialogColour = colour;
     m_options.setBackgroundColour(colour);
     m_options.chooseWallpaper(false);
-    b_RefreshPreviewClick();
+    refresh();
 }
 
-void PreviewCommands::ChangeWallpClick()
+void PreviewCommands::chooseWallpaperFile()
 {
     FileDialogSpec spec;
     spec.title = Translate("Открыть обои...");
@@ -159,13 +159,7 @@ void PreviewCommands::ChangeWallpClick()
     // Only the path is kept; the file stays where it is.
     m_options.setChosenWallpaper(path);
     m_options.chooseWallpaper(true);
-    b_RefreshPreviewClick();
-}
-
-void PreviewCommands::AUpdateClick()
-{
-    if (m_options.autoUpdate())
-        b_RefreshPreviewClick();
+    refresh();
 }
 
 void PreviewCommands::showScene()

@@ -30,7 +30,7 @@ public:
 
     // Rebuilds the whole scene and shows it. The screen becomes visible once a render completes;
     // a failed render shows what it drew up to the failure and then the error.
-    void RenderPreview();
+    void render();
     // The window shows: from now on refreshes render, starting with one render from everything
     // the window's creation loaded. Until then a refresh only shows or hides the start button,
     // so the start-up's many refresh requests draw (and report a bad picture) once.
@@ -41,17 +41,16 @@ public:
 public Q_SLOTS:
     // The refresh command: shows or hides the start button as the options say, at once, then
     // renders when main.mnu and menu.cfg exist.
-    void b_RefreshPreviewClick();
+    void refresh();
     // Refreshes while auto-update is on; for applied changes of menu.cfg values.
     void refreshWhenAutoUpdating();
 
 private:
-    void SizeBoxSelect();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void ChangeBGClick();
-    void ChangeWallpClick();
-    void AUpdateClick();
+    void chooseScreenSize();
+    void moveCursorUp();
+    void moveCursorDown();
+    void chooseBackgroundColour();
+    void chooseWallpaperFile();
     // Renders only when main.mnu and the file at CfgPath both exist.
     void renderWhenFilesExist();
     // Sizes and centres the screen as the size box says, without a render; whoever sets the

@@ -52,12 +52,12 @@ private:
 PreviewOptions::PreviewOptions(QWidget* parent)
     : QGroupBox(Translate("Опции предпросмотра"), parent)
 {
-    setObjectName(QStringLiteral("GroupBox2"));
+    setObjectName(QStringLiteral("PreviewOptions"));
     setFixedSize(256, 166);
 
     auto* fontLabel = new QLabel(Translate("Шрифт:"), this);
     fontLabel->setGeometry(6, 20, 48, 22);
-    m_font = named(new QFontComboBox(this), "Font");
+    m_font = named(new QFontComboBox(this), "FontBox");
     m_font->setCurrentIndex(-1);
     m_font->setGeometry(56, 20, 140, 22);
     fontLabel->setBuddy(m_font);
@@ -76,35 +76,36 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_size->setGeometry(6, 46, 84, 22);
     m_size->setAccessibleName(Translate("Размер экрана"));
     labelDropDownForScreenReaders(m_size);
-    auto* background = named(new ChoiceButton(this), "CBackground");
+    auto* background = named(new ChoiceButton(this), "BackgroundChoice");
     m_background = background;
     m_background->setAccessibleName(Translate("Фон"));
     m_background->setGeometry(96, 48, 18, 18);
-    m_changeBackground = named(new QPushButton(Translate("Фон..."), this), "ChangeBG");
+    m_changeBackground =
+        named(new QPushButton(Translate("Фон..."), this), "ChangeBackgroundButton");
     m_changeBackground->setGeometry(116, 46, 70, 22);
-    m_swatch = named(new RoundedPanel(this), "bkcol");
+    m_swatch = named(new RoundedPanel(this), "BackgroundSwatch");
     m_swatch->setFillColour(Qt::yellow);
     m_swatch->setGeometry(192, 46, 58, 22);
     m_swatch->setAccessibleName(Translate("Цвет фона"));
     m_swatch->installEventFilter(this);
 
-    m_refresh = named(new QPushButton(Translate("Обновить"), this), "b_RefreshPreview");
+    m_refresh = named(new QPushButton(Translate("Обновить"), this), "RefreshButton");
     m_refresh->setGeometry(6, 72, 84, 22);
-    auto* wallpaper = named(new ChoiceButton(this), "CWallp");
+    auto* wallpaper = named(new ChoiceButton(this), "WallpaperChoice");
     m_wallpaper = wallpaper;
     m_wallpaper->setAccessibleName(Translate("Обои"));
     m_wallpaper->setGeometry(96, 74, 18, 18);
-    m_changeWallpaper = named(new QPushButton(Translate("Обои..."), this), "ChangeWallp");
+    m_changeWallpaper = named(new QPushButton(Translate("Обои..."), this), "ChangeWallpaperButton");
     m_changeWallpaper->setGeometry(116, 72, 70, 22);
-    m_wallpaperPath = named(new QLabel(this), "wpath");
+    m_wallpaperPath = named(new QLabel(this), "WallpaperPath");
     m_wallpaperPath->hide();
 
-    m_digits = named(new QCheckBox(Translate("Нумерация"), this), "Show_Digits");
-    m_startButton = named(new QCheckBox(Translate("Кнопка \"Пуск\""), this), "Show_img_button");
+    m_digits = named(new QCheckBox(Translate("Нумерация"), this), "NumberingBox");
+    m_startButton = named(new QCheckBox(Translate("Кнопка \"Пуск\""), this), "StartButtonBox");
     m_startButton->setChecked(true);
-    m_outline = named(new QCheckBox(Translate("Обводка"), this), "show_bevel");
+    m_outline = named(new QCheckBox(Translate("Обводка"), this), "OutlineBox");
     m_outline->setChecked(true);
-    m_autoUpdate = named(new QCheckBox(Translate("Автообновление"), this), "AUpdate");
+    m_autoUpdate = named(new QCheckBox(Translate("Автообновление"), this), "AutoUpdateBox");
     m_autoUpdate->setChecked(true);
     int top = 97;
     for (QCheckBox* box : {m_digits, m_startButton, m_outline, m_autoUpdate}) {
@@ -112,12 +113,12 @@ PreviewOptions::PreviewOptions(QWidget* parent)
         top += 17;
     }
 
-    m_cursorUp = named(new QToolButton(this), "BitBtn2");
+    m_cursorUp = named(new QToolButton(this), "CursorUpButton");
     m_cursorUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_cursorUp->setToolTip(Translate("Курсор вверх"));
     m_cursorUp->setAccessibleName(m_cursorUp->toolTip());
     m_cursorUp->setGeometry(224, 108, 26, 24);
-    m_cursorDown = named(new QToolButton(this), "BitBtn3");
+    m_cursorDown = named(new QToolButton(this), "CursorDownButton");
     m_cursorDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_cursorDown->setToolTip(Translate("Курсор вниз"));
     m_cursorDown->setAccessibleName(m_cursorDown->toolTip());

@@ -25,7 +25,7 @@ struct SavedPreviewOptions
     QColor background = Qt::yellow;
 };
 
-// The preview options GroupBox2: screen size, font, background colour or wallpaper, numbering,
+// The preview options: screen size, font, background colour or wallpaper, numbering,
 // outline, start button, cursor movement, refresh and auto-update. A change of an option that
 // only alters the drawing asks for a redraw; the commands with more to do (size, cursor,
 // colour, wallpaper, auto-update) are PreviewCommands'.
@@ -48,7 +48,7 @@ public:
     QPushButton* changeWallpaperButton() const { return m_changeWallpaper; }
 
     void setBackgroundColour(const QColor& colour);
-    // The wallpaper file the user chose (wpath).
+    // The wallpaper file the user chose.
     void setChosenWallpaper(const QString& path);
     QString chosenWallpaper() const;
     // Checks the wallpaper or the background choice as the program decides it, without the

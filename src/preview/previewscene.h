@@ -19,10 +19,10 @@
 struct PreviewSettings
 {
     QSize screen{240, 320};
-    // Show a wallpaper picture (CWallp) rather than the plain colour (CBackground).
+    // Show a wallpaper picture rather than the plain colour.
     bool wallpaper = false;
     QColor background = Qt::yellow;
-    // The wallpaper file the user chose (wpath), a local path; empty when none was chosen.
+    // The wallpaper file the user chose, a local path; empty when none was chosen.
     QString chosenWallpaper;
     // The font of the item texts; empty means "Times New Roman".
     QString fontName;
@@ -64,7 +64,7 @@ struct PreviewStage
     // screen's bottom edge.
     PictureBox startButton{QRect(0, 0, 234, 0), {}};
     bool startButtonShown = true;
-    QStringList previewList;
+    QStringList mainMenuLines;
 };
 
 // A label's shadow reaches this many pixels past the label's box, to the right and below.
@@ -81,7 +81,7 @@ struct PreviewElement
         Label
     };
     Kind kind = Kind::Label;
-    int item = 0; // the item's index in PreviewList
+    int item = 0; // the item's index in mainMenuLines
     QRect box;
     QImage picture; // cursor and icon
     QString text;   // label

@@ -5,7 +5,7 @@
 class QImage;
 class QLabel;
 
-// The preview group PGroup and its phone screen PPanel, centred in the group at the chosen size.
+// The preview group and its phone screen, centred in the group at the chosen size.
 // It shows the picture PreviewCommands paints.
 class PreviewScreen : public QGroupBox
 {

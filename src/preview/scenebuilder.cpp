@@ -111,7 +111,7 @@ public:
     PreviewScene build()
     {
         m_pictures.beginRender();
-        if (showWallpaper() && loadPreviewList() && scanCfgLines())
+        if (showWallpaper() && loadMainMenu() && scanCfgLines())
             placeItems();
         m_pictures.endRender();
         return std::move(m_scene);
@@ -212,7 +212,7 @@ private:
         return true;
     }
 
-    bool loadPreviewList()
+    bool loadMainMenu()
     {
         const QString path = joinPath(m_input.menuFolder, u"\\mnu\\main.mnu"_s);
         if (!fileExists(path))
@@ -220,7 +220,7 @@ private:
         TextReadResult read = readTextLines(path);
         if (!read.ok())
             return fail(read.error);
-        m_scene.stage.previewList = std::move(read.lines);
+        m_scene.stage.mainMenuLines = std::move(read.lines);
         return true;
     }
 
@@ -231,7 +231,8 @@ private:
                 return false;
         }
         const QRect& box = background().box;
-        m_scene.baseLine = boxStart(qint64(box.top()) + box.height() - m_itemYofs - baseLineLift);
+        m_scene.baseLine =
+            boxStart(qint64(box.top()) + box.height() - m_itemOffsetY - baseLineLift);
         return true;
     }
 
@@ -280,11 +281,11 @@ private:
             const qint64 top = qint64(m_settings.screen.height()) - number - box.height();
             box = boxAt(box.left(), top, box.size());
         }
-        if (is(CfgKeys::ItemXofsMain) && !readNumber(value, m_itemXofs))
+        if (is(CfgKeys::ItemXofsMain) && !readNumber(value, m_itemOffsetX))
             return false;
-        if (is(CfgKeys::ItemYofsMain) && !readNumber(value, m_itemYofs))
+        if (is(CfgKeys::ItemYofsMain) && !readNumber(value, m_itemOffsetY))
             return false;
-        if (is(CfgKeys::ItemTextXofs) && !readNumber(value, m_textXofs))
+        if (is(CfgKeys::ItemTextXofs) && !readNumber(value, m_textOffsetX))
             return false;
         return true;
     }
@@ -424,7 +425,7 @@ private:
     // made.
     void placeItems()
     {
-        const QStringList& lines = m_scene.stage.previewList;
+        const QStringList& lines = m_scene.stage.mainMenuLines;
         const qsizetype count = lines.size();
         m_icons.reserve(count);
         if (int(m_scene.cursor) > count - 1)
@@ -434,8 +435,8 @@ private:
         const QFontMetrics metrics(font);
         const QSize screen = m_settings.screen;
         const QRect& bg = background().box;
-        const qint64 iconLeft = qint64(bg.left()) + m_itemXofs;
-        const qint64 labelLeft = iconLeft + m_textXofs;
+        const qint64 iconLeft = qint64(bg.left()) + m_itemOffsetX;
+        const qint64 labelLeft = iconLeft + m_textOffsetX;
         const int labelHeight = metrics.height();
         for (qsizetype k = count - 1; k >= 0; --k) {
             const qint64 top = m_scene.baseLine - (count - 1 - k) * qint64(m_scene.itemStep);
@@ -483,9 +484,9 @@ private:
     QColor m_itemBorder = Qt::black;
     QColor m_selectedColour = Qt::black;
     QColor m_selectedBorder = Qt::black;
-    int m_itemXofs = 0;
-    int m_itemYofs = 0;
-    int m_textXofs = 0;
+    int m_itemOffsetX = 0;
+    int m_itemOffsetY = 0;
+    int m_textOffsetX = 0;
     // No file without a MainCursorImg line, or when its value leads out of the menu folder.
     QFileInfo m_cursorFile;
     // The icon of each icon field in this render.

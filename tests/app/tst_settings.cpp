@@ -70,13 +70,13 @@ void TestSettings::settingsSurviveARestart()
     auto* sizeBox = first.find<QComboBox>("SizeBox");
     sizeBox->setFocus();
     QTest::keyClick(sizeBox, Qt::Key_Up);
-    clickCheckBox(first.find<QCheckBox>("Show_Digits"));
-    clickCheckBox(first.find<QCheckBox>("show_bevel"));
-    clickCheckBox(first.find<QCheckBox>("Show_img_button"));
+    clickCheckBox(first.find<QCheckBox>("NumberingBox"));
+    clickCheckBox(first.find<QCheckBox>("OutlineBox"));
+    clickCheckBox(first.find<QCheckBox>("StartButtonBox"));
     first.prompts.chooseNextColour(Qt::red);
-    first.find<QPushButton>("ChangeBG")->click();
+    first.find<QPushButton>("ChangeBackgroundButton")->click();
     first.prompts.chooseNextFile(wallpaper);
-    first.find<QPushButton>("ChangeWallp")->click();
+    first.find<QPushButton>("ChangeWallpaperButton")->click();
     chooseLanguage(first, u"English"_s);
     first.prompts.clear();
     first.find<QPushButton>("bSaveSett")->click();
@@ -101,15 +101,15 @@ void TestSettings::settingsSurviveARestart()
     QCOMPARE(second.find<QLineEdit>("vMNUDir")->text(), folder);
     QCOMPARE(second.find<LineList>("CFG")->lines(), QStringList{u"X0 :0"_s});
     QCOMPARE(second.find<QComboBox>("SizeBox")->currentText(), u"132x176"_s);
-    QCOMPARE(second.find<QWidget>("PPanel")->geometry(), QRect(62, 83, 132, 176));
-    QVERIFY(second.find<QCheckBox>("Show_Digits")->isChecked());
-    QVERIFY(!second.find<QCheckBox>("show_bevel")->isChecked());
-    QVERIFY(!second.find<QCheckBox>("Show_img_button")->isChecked());
-    QCOMPARE(second.find<RoundedPanel>("bkcol")->fillColour(), QColor(Qt::red));
-    QCOMPARE(second.find<QLabel>("wpath")->text(), wallpaper);
+    QCOMPARE(second.find<QWidget>("PhoneScreen")->geometry(), QRect(62, 83, 132, 176));
+    QVERIFY(second.find<QCheckBox>("NumberingBox")->isChecked());
+    QVERIFY(!second.find<QCheckBox>("OutlineBox")->isChecked());
+    QVERIFY(!second.find<QCheckBox>("StartButtonBox")->isChecked());
+    QCOMPARE(second.find<RoundedPanel>("BackgroundSwatch")->fillColour(), QColor(Qt::red));
+    QCOMPARE(second.find<QLabel>("WallpaperPath")->text(), wallpaper);
     QCOMPARE(second.find<QComboBox>("LangBox")->currentText(), u"English"_s);
     QCOMPARE(second.find<QPushButton>("bSaveSett")->text(), u"Save settings"_s);
-    QCOMPARE(second.find<QRadioButton>("CWallp")->isChecked(), true);
+    QCOMPARE(second.find<QRadioButton>("WallpaperChoice")->isChecked(), true);
     QCOMPARE(second.find<PreviewCommands>("PreviewCommands")->image().pixelColor(0, 0),
              QColor(Qt::darkGreen));
     QVERIFY(second.prompts.shown().isEmpty());
@@ -132,9 +132,9 @@ void TestSettings::missingSavedFolderFallsBackToTheDefault()
     QCOMPARE(editor.find<QLineEdit>("vMNUDir")->text(), defaultFolder);
     QCOMPARE(editor.state.cfgPath(), defaultFolder + u"/data/menu.cfg"_s);
     QCOMPARE(editor.find<QComboBox>("SizeBox")->currentIndex(), 0);
-    QCOMPARE(editor.find<QWidget>("PPanel")->geometry(), QRect(63, 106, 130, 130));
-    QVERIFY(editor.find<QCheckBox>("Show_Digits")->isChecked());
-    QCOMPARE(editor.find<RoundedPanel>("bkcol")->fillColour(), QColor(Qt::blue));
+    QCOMPARE(editor.find<QWidget>("PhoneScreen")->geometry(), QRect(63, 106, 130, 130));
+    QVERIFY(editor.find<QCheckBox>("NumberingBox")->isChecked());
+    QCOMPARE(editor.find<RoundedPanel>("BackgroundSwatch")->fillColour(), QColor(Qt::blue));
 }
 
 void TestSettings::shortFileIsDeletedAndDefaultsKept()
@@ -146,7 +146,7 @@ void TestSettings::shortFileIsDeletedAndDefaultsKept()
     editor.start();
 
     QVERIFY(!editor.workspace.exists(u"Data/settings.stg"_s));
-    QVERIFY(!editor.find<QCheckBox>("Show_Digits")->isChecked());
+    QVERIFY(!editor.find<QCheckBox>("NumberingBox")->isChecked());
     QCOMPARE(editor.find<QComboBox>("SizeBox")->currentIndex(), 2);
     QCOMPARE(editor.state.menuFolder(), editor.workspace.path(u"Data/sMenu"_s));
     QVERIFY(editor.prompts.shown().isEmpty());
@@ -177,7 +177,7 @@ void TestSettings::savedFolderLoadsItsMenuCfg()
     QCOMPARE(editor.find<LineList>("CFG")->count(), withMenuCfg ? 1 : 30);
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              (withMenuCfg ? QString() : u"Не найден "_s) + cfgPath);
-    QCOMPARE(editor.find<QWidget>("PPanel")->isVisible(), withMenuCfg);
+    QCOMPARE(editor.find<QWidget>("PhoneScreen")->isVisible(), withMenuCfg);
 }
 
 void TestSettings::savedLanguage_data()
@@ -241,7 +241,7 @@ void TestSettings::restoredOptionsDrawOnce()
     editor.start();
 
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 1);
-    QVERIFY(editor.find<QRadioButton>("CBackground")->isChecked());
+    QVERIFY(editor.find<QRadioButton>("BackgroundChoice")->isChecked());
     const PreviewCommands* preview = editor.find<PreviewCommands>("PreviewCommands");
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::yellow));
     const auto label = std::ranges::find(preview->scene().elements, PreviewElement::Kind::Label,

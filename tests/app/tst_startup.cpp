@@ -73,7 +73,7 @@ void TestStartup::emptyDataFolderStartsWithDefaults()
     QCOMPARE(editor.find<LineList>("CFG")->count(), 30);
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              u"Не найден "_s + editor.workspace.path(u"Data/sMenu/data/menu.cfg"_s));
-    QVERIFY(!editor.find<QWidget>("PPanel")->isVisible());
+    QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
     QVERIFY(!editor.find<QComboBox>("LangBox")->isEnabled());
     QVERIFY(!editor.find<QPushButton>("HistVerB")->isVisible());
 

@@ -103,7 +103,7 @@ struct ValueEditor : EditorFixture
     bool changedMark() const { return find<QLabel>("cfg_changedlabel")->isVisible(); }
     void setAutoUpdate(bool on) const
     {
-        auto* box = find<QCheckBox>("AUpdate");
+        auto* box = find<QCheckBox>("AutoUpdateBox");
         if (box->isChecked() != on)
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }

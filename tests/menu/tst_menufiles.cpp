@@ -470,7 +470,7 @@ void TestMenuFiles::chooseFolderWithoutMenuCfg()
     const QString other = editor.workspace.makeFolder(u"other"_s);
     editor.workspace.writeFile(u"other/mnu/apps.mnu"_s, {});
     editor.start(games);
-    editor.find<QWidget>("PPanel")->show();
+    editor.find<QWidget>("PhoneScreen")->show();
     editor.state.setMenuChanged(true);
     editor.prompts.chooseNextFolder(other);
     QTest::mouseClick(editor.find<QToolButton>("BrowseMNUFol"), Qt::LeftButton);
@@ -481,7 +481,7 @@ void TestMenuFiles::chooseFolderWithoutMenuCfg()
     QCOMPARE(editor.find<QLineEdit>("vMNUDir")->text(), other);
     QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"apps.mnu"_s});
     QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"apps.mnu"_s});
-    QVERIFY(!editor.find<QWidget>("PPanel")->isVisible());
+    QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              u"Не найден "_s + other + u"/data/menu.cfg"_s);
     QCOMPARE(editor.find<LineList>("CFG")->count(), 30);

@@ -128,14 +128,14 @@ void TestPreviewOptions::firstRenderShowsTheScreen()
     EditorFixture editor;
     prepare(editor, {u"Calls|||"_s});
     editor.start();
-    QWidget* screen = editor.find<QWidget>("PPanel");
+    QWidget* screen = editor.find<QWidget>("PhoneScreen");
     QVERIFY(screen->isVisible());
     QCOMPARE(screen->geometry(), QRect(8, 11, 240, 320));
     const QImage& image = previewOf(editor)->image();
     QCOMPARE(image.size(), QSize(240, 320));
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(100, 310), startBlue);
-    QVERIFY(editor.find<QRadioButton>("CBackground")->isChecked());
+    QVERIFY(editor.find<QRadioButton>("BackgroundChoice")->isChecked());
     QVERIFY(editor.prompts.shown().isEmpty());
 }
 
@@ -157,7 +157,7 @@ void TestPreviewOptions::screenSizes()
     editor.start();
     auto* sizeBox = editor.find<QComboBox>("SizeBox");
     QTest::keyClick(sizeBox, Qt::Key(key));
-    QCOMPARE(editor.find<QWidget>("PPanel")->geometry(), geometry);
+    QCOMPARE(editor.find<QWidget>("PhoneScreen")->geometry(), geometry);
     // Redrawn at the new size: the start button lies on the new bottom edge.
     const QImage& image = previewOf(editor)->image();
     QCOMPARE(image.size(), geometry.size());
@@ -165,7 +165,7 @@ void TestPreviewOptions::screenSizes()
     QCOMPARE(image.pixelColor(10, geometry.height() - 25), QColor(Qt::yellow));
 
     QTest::keyClick(sizeBox, Qt::Key_End);
-    QCOMPARE(editor.find<QWidget>("PPanel")->geometry(), QRect(8, 11, 240, 320));
+    QCOMPARE(editor.find<QWidget>("PhoneScreen")->geometry(), QRect(8, 11, 240, 320));
 }
 
 void TestPreviewOptions::cursorButtonsWrap()
@@ -174,8 +174,8 @@ void TestPreviewOptions::cursorButtonsWrap()
     prepare(editor, {u"A|||"_s, u"B|||"_s, u"C|||"_s},
             {u"ItemColor :00000000"_s, u"SelItemColor :640000FF"_s});
     editor.start();
-    auto* up = editor.find<QToolButton>("BitBtn2");
-    auto* down = editor.find<QToolButton>("BitBtn3");
+    auto* up = editor.find<QToolButton>("CursorUpButton");
+    auto* down = editor.find<QToolButton>("CursorDownButton");
     const auto selected = [&] {
         QList<int> items;
         for (const PreviewElement& element : previewOf(editor)->scene().elements) {
@@ -202,14 +202,14 @@ void TestPreviewOptions::cursorButtonsWithoutItems()
     // Without main.mnu nothing is drawn, so the cursor keeps what the buttons set.
     EditorFixture editor;
     editor.start();
-    QTest::mouseClick(editor.find<QToolButton>("BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("CursorUpButton"), Qt::LeftButton);
     QCOMPARE(editor.state.previewCursor(), quint8(255));
-    QTest::mouseClick(editor.find<QToolButton>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("CursorDownButton"), Qt::LeftButton);
     QCOMPARE(editor.state.previewCursor(), quint8(0));
 
     // An empty main.mnu is drawn: the render clamps the cursor to 255.
     prepare(editor, {});
-    QTest::mouseClick(editor.find<QToolButton>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("CursorDownButton"), Qt::LeftButton);
     QCOMPARE(editor.state.previewCursor(), quint8(255));
     QVERIFY(previewOf(editor)->scene().elements.isEmpty());
 }
@@ -221,7 +221,7 @@ void TestPreviewOptions::startButtonHiddenAtOnce()
     editor.start();
     QVERIFY(QFile::remove(editor.menuFolderFile(u"mnu/main.mnu"_s)));
 
-    auto* showButton = editor.find<QCheckBox>("Show_img_button");
+    auto* showButton = editor.find<QCheckBox>("StartButtonBox");
     clickCheckBox(showButton);
     QVERIFY(!showButton->isChecked());
     QCOMPARE(previewOf(editor)->image().pixelColor(100, 310), QColor(Qt::yellow));
@@ -244,7 +244,7 @@ void TestPreviewOptions::autoUpdate()
     const auto colour = [&] { return labelOf(preview->scene(), 0)->colour; };
     QCOMPARE(colour(), QColor(Qt::red));
 
-    auto* autoUpdateBox = editor.find<QCheckBox>("AUpdate");
+    auto* autoUpdateBox = editor.find<QCheckBox>("AutoUpdateBox");
     change(autoUpdateBox, way);
     QVERIFY(!autoUpdateBox->isChecked());
     editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :64FF0000"_s);
@@ -261,7 +261,7 @@ void TestPreviewOptions::autoUpdate()
     editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :00000000"_s);
     change(autoUpdateBox, way);
     QCOMPARE(colour(), QColor(Qt::green));
-    QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
     QCOMPARE(colour(), QColor(Qt::black));
 }
 
@@ -272,19 +272,19 @@ void TestPreviewOptions::backgroundColour()
     writePicture(editor.workspace, u"Data/wallpaper.png"_s, {24, 32}, Qt::darkGreen);
     editor.start();
     PreviewCommands* preview = previewOf(editor);
-    auto* background = editor.find<QRadioButton>("CBackground");
-    QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
+    auto* background = editor.find<QRadioButton>("BackgroundChoice");
+    QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::darkGreen));
 
     editor.prompts.chooseNextColour(Qt::cyan);
-    QTest::mouseClick(editor.find<QPushButton>("ChangeBG"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("ChangeBackgroundButton"), Qt::LeftButton);
     QVERIFY(background->isChecked());
-    QCOMPARE(editor.find<RoundedPanel>("bkcol")->fillColour(), QColor(Qt::cyan));
+    QCOMPARE(editor.find<RoundedPanel>("BackgroundSwatch")->fillColour(), QColor(Qt::cyan));
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::cyan));
 
     // A click on the swatch opens the same dialog; cancelling changes nothing.
-    editor.find<PreviewOptions>("GroupBox2")->chooseWallpaper(true);
-    QTest::mouseClick(editor.find<RoundedPanel>("bkcol"), Qt::LeftButton);
+    editor.find<PreviewOptions>("PreviewOptions")->chooseWallpaper(true);
+    QTest::mouseClick(editor.find<RoundedPanel>("BackgroundSwatch"), Qt::LeftButton);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Colour), 2);
     QVERIFY(!background->isChecked());
     QCOMPARE(preview->image().pixelColor(0, 0), QColor(Qt::cyan));
@@ -310,9 +310,9 @@ void TestPreviewOptions::wallpaper()
     const QString chosen =
         writePicture(editor.workspace, u"pictures/mine.jpg"_s, {24, 32}, Qt::magenta);
     editor.start();
-    auto* changeWallpaper = editor.find<QPushButton>("ChangeWallp");
-    auto* wallpaperChoice = editor.find<QRadioButton>("CWallp");
-    auto* backgroundChoice = editor.find<QRadioButton>("CBackground");
+    auto* changeWallpaper = editor.find<QPushButton>("ChangeWallpaperButton");
+    auto* wallpaperChoice = editor.find<QRadioButton>("WallpaperChoice");
+    auto* backgroundChoice = editor.find<QRadioButton>("BackgroundChoice");
     PreviewCommands* preview = previewOf(editor);
 
     // Cancelled: nothing changes.
@@ -327,7 +327,7 @@ void TestPreviewOptions::wallpaper()
 
     editor.prompts.chooseNextFile(chosen);
     QTest::mouseClick(changeWallpaper, Qt::LeftButton);
-    QCOMPARE(editor.find<QLabel>("wpath")->text(), chosen);
+    QCOMPARE(editor.find<QLabel>("WallpaperPath")->text(), chosen);
     QVERIFY(wallpaperChoice->isChecked());
     const QColor centre = preview->image().pixelColor(120, 160);
     QVERIFY2(qAbs(centre.red() - shown.red()) < 8 && qAbs(centre.green() - shown.green()) < 8 &&
@@ -337,7 +337,7 @@ void TestPreviewOptions::wallpaper()
     // Once the wallpapers are gone the screen takes the background colour.
     QFile::remove(chosen);
     QFile::remove(editor.workspace.path(u"Data/wallpaper.png"_s));
-    QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
     QVERIFY(backgroundChoice->isChecked());
     QCOMPARE(preview->image().pixelColor(120, 160), QColor(Qt::yellow));
 }
@@ -362,19 +362,19 @@ void TestPreviewOptions::optionsRedraw()
     QCOMPARE(corner(), QColor(Qt::darkGreen));
 
     // Every way of changing a box or choosing a radio button redraws, once.
-    change(editor.find<QCheckBox>("Show_Digits"), way);
+    change(editor.find<QCheckBox>("NumberingBox"), way);
     QCOMPARE(label()->text, u"2.Games"_s);
-    change(editor.find<QCheckBox>("show_bevel"), way);
+    change(editor.find<QCheckBox>("OutlineBox"), way);
     QVERIFY(!label()->outline);
-    change(editor.find<QCheckBox>("Show_img_button"), way);
+    change(editor.find<QCheckBox>("StartButtonBox"), way);
     QCOMPARE(preview->image().pixelColor(100, 310), QColor(Qt::darkGreen));
-    change(editor.find<QRadioButton>("CBackground"), way);
+    change(editor.find<QRadioButton>("BackgroundChoice"), way);
     QCOMPARE(corner(), QColor(Qt::yellow));
-    change(editor.find<QRadioButton>("CWallp"), way);
+    change(editor.find<QRadioButton>("WallpaperChoice"), way);
     QCOMPARE(corner(), QColor(Qt::darkGreen));
     QVERIFY(editor.prompts.shown().isEmpty());
 
-    auto* font = editor.find<QFontComboBox>("Font");
+    auto* font = editor.find<QFontComboBox>("FontBox");
     font->setCurrentIndex(font->findText(u"DejaVu Sans"_s));
     QCOMPARE(label()->font.family(), u"DejaVu Sans"_s);
 
@@ -394,22 +394,22 @@ void TestPreviewOptions::programChoicesDoNotRedraw()
     prepare(editor, {u"Calls|||"_s}, {u"ItemColor :64FG0000"_s});
     writePicture(editor.workspace, u"Data/wallpaper.png"_s, {24, 32}, Qt::darkGreen);
     editor.start();
-    QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
+    QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 1);
 
     // A render that finds no wallpaper chooses the background itself, without another render.
     QFile::remove(editor.workspace.path(u"Data/wallpaper.png"_s));
-    QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
-    QVERIFY(editor.find<QRadioButton>("CBackground")->isChecked());
+    QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
+    QVERIFY(editor.find<QRadioButton>("BackgroundChoice")->isChecked());
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 2);
 
     // Clicking the radio button that is already chosen redraws too.
-    QTest::mouseClick(editor.find<QRadioButton>("CBackground"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(editor.find<QRadioButton>("BackgroundChoice"), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 3);
     // Choosing the other one, by a click or by the accessible toggle, redraws once.
-    QTest::mouseClick(editor.find<QRadioButton>("CWallp"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(editor.find<QRadioButton>("WallpaperChoice"), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 4);
-    change(editor.find<QRadioButton>("CWallp"), Way::AccessibleToggle);
+    change(editor.find<QRadioButton>("WallpaperChoice"), Way::AccessibleToggle);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 5);
 }
 
@@ -429,7 +429,7 @@ void TestPreviewOptions::renderErrorsAreShown()
 
     editor.prompts.clear();
     editor.find<LineList>("CFG")->replaceLine(1, u"X0 :0"_s);
-    QTest::mouseClick(editor.find<QPushButton>("b_RefreshPreview"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
     QCOMPARE(previewOf(editor)->scene().end, PreviewScene::End::Completed);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 0);
 }
@@ -443,20 +443,20 @@ void TestPreviewOptions::damagedWallpaperIsReportedOnceAtStart()
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(u"wallpaper.jpg"_s));
-    QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
+    QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
 }
 
 void TestPreviewOptions::onlyACompletedRenderShowsTheScreen()
 {
     EditorFixture editor;
     editor.start();
-    QWidget* screen = editor.find<QWidget>("PPanel");
+    QWidget* screen = editor.find<QWidget>("PhoneScreen");
     QVERIFY(!screen->isVisible());
 
     prepare(editor, {u"Calls|||"_s});
     editor.writeMenuFolderFile(u"data/images/bg.gpf"_s, "GPF");
     auto* cfg = editor.find<LineList>("CFG");
-    auto* refresh = editor.find<QPushButton>("b_RefreshPreview");
+    auto* refresh = editor.find<QPushButton>("RefreshButton");
     cfg->setLines({u"MainBGimg :bg.gpf"_s});
     QTest::mouseClick(refresh, Qt::LeftButton);
     QCOMPARE(previewOf(editor)->scene().end, PreviewScene::End::AtPhonePicture);
@@ -487,7 +487,7 @@ void TestPreviewOptions::sharpAtHighPixelDensity()
     stripes.save(editor.menuFolderFile(u"data/images/stripes.png"_s));
     editor.start();
 
-    QWidget* screen = editor.find<QWidget>("PPanel");
+    QWidget* screen = editor.find<QWidget>("PhoneScreen");
     const qreal ratio = screen->devicePixelRatio();
     QImage grabbed = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
     grabbed.setDevicePixelRatio(1);

@@ -273,7 +273,7 @@ void TestPreviewScene::itemPlacement()
     cfg.append(u"SelItemColor :640000FF"_s);
     const PreviewScene scene = m_workspace.render(cfg, {}, quint8(cursor)).scene;
     QCOMPARE(scene.end, PreviewScene::End::Completed);
-    QCOMPARE(scene.stage.previewList, menu);
+    QCOMPARE(scene.stage.mainMenuLines, menu);
     QCOMPARE(int(scene.cursor), clampedCursor);
     QList<int> labelTops(menu.size());
     for (const PreviewElement* label : elementsOf(scene, PreviewElement::Kind::Label))

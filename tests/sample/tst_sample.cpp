@@ -215,8 +215,8 @@ void TestSample::editorShowsTheSampleAtOnce()
     QVERIFY(seedWorkspace(sampleData, editor.workspace.root()));
     editor.start();
 
-    QVERIFY(editor.find<QWidget>("PPanel")->isVisible());
-    QVERIFY(editor.find<QRadioButton>("CWallp")->isChecked());
+    QVERIFY(editor.find<QWidget>("PhoneScreen")->isVisible());
+    QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
     QCOMPARE(editor.find<LineList>("CFG")->lines(),
              linesOf(editor.menuFolderFile(u"data/menu.cfg"_s)));
     QCOMPARE(editor.find<LineList>("Buffer")->lines(),
