@@ -181,12 +181,12 @@ void MainWindow::wireCommands()
     connect(m_cfgValues, &CfgValueCommands::autoUpdateRefreshRequested, m_preview,
             &PreviewCommands::refreshWhenAutoUpdating);
     connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send,
-            &SendCommands::SendOnPhoneClick);
-    connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::MenuSendOnPhoneClick);
+            &SendCommands::sendCfg);
+    connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::sendMenuFile);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
-            &SendCommands::bCobexSetupClick);
-    connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::CheckClick);
-    connect(m_actions->CheckAct, &QAction::triggered, m_checkCommands, &CheckCommands::CheckClick);
+            &SendCommands::startCobexSetup);
+    connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::runCheck);
+    connect(m_actions->CheckAct, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
     connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
     connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);

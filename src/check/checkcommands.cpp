@@ -16,11 +16,11 @@ CheckCommands::CheckCommands(AppState& state, const LineList& menuLines, const L
       m_window(window)
 {
     setObjectName(u"CheckCommands"_s);
-    connect(&window, &CheckWindow::recheckRequested, this, &CheckCommands::CheckClick);
+    connect(&window, &CheckWindow::recheckRequested, this, &CheckCommands::runCheck);
     connect(&window, &CheckWindow::findingActivated, this, &CheckCommands::showFinding);
 }
 
-void CheckCommands::CheckClick()
+void CheckCommands::runCheck()
 {
     CheckInput input;
     input.menuFolder = m_state.menuFolder();

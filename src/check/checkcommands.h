@@ -18,7 +18,7 @@ public:
     CheckCommands(AppState& state, const LineList& menuLines, const LineList& cfgLines,
                   CheckWindow& window, QObject* parent = nullptr);
 
-    void CheckClick();
+    void runCheck();
 
 Q_SIGNALS:
     // Show this line (counted from 1; 0 for the file as a whole) of a menu file.

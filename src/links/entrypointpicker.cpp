@@ -33,10 +33,10 @@ EntryPointPicker::EntryPointPicker(AppState& state, Prompts& prompts, QWidget* p
     m_otherHalves->hide();
 
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

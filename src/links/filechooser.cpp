@@ -132,10 +132,10 @@ FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
     m_delete = new QPushButton(Translate("Удалить"), this);
     m_delete->setObjectName(u"bDel"_s);
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
     setTabOrder(m_files, m_delete);
     setTabOrder(m_delete, m_ok);
     setTabOrder(m_ok, m_cancel);

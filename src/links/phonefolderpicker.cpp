@@ -81,7 +81,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_phonePath->hide();
 
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_cancel = new QPushButton(Translate("Отмена"), this);
     m_cancel->setObjectName(u"BitBtn28"_s);
 

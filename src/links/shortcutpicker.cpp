@@ -41,10 +41,10 @@ ShortcutPicker::ShortcutPicker(AppState& state, Prompts& prompts, QWidget* paren
     m_chosenLabel->setObjectName(u"Label1"_s);
 
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* platforms = new QVBoxLayout;
     platforms->addWidget(m_sgold);

@@ -125,7 +125,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
 
     m_add = button("bAdd", "Добавить", this);
     m_change = button("bEdit", "Изменить", this);
-    m_cancel = button("bCancel", "Отменить (F5)", this);
+    m_cancel = button("CancelEditButton", "Отменить (F5)", this);
     m_clear = button("bClearAll", "Очистить (F7)", this);
     m_add->setEnabled(false);
     m_change->setEnabled(false);

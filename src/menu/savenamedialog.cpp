@@ -31,10 +31,10 @@ SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* paren
     auto* extension = new QLabel(u".mnu"_s, this);
 
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0, 1, 2);

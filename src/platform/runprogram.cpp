@@ -29,7 +29,7 @@ QStringList programArguments(const QString& parameters)
     return QProcess::splitCommand(parameters);
 }
 
-QString RunProgram(const QString& program, const QString& parameters, const QString& folder)
+QString runProgram(const QString& program, const QString& parameters, const QString& folder)
 {
     if (!QFileInfo(program).isFile())
         return cannotStart(program, Translate("файл не найден."));

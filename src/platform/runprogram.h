@@ -11,7 +11,7 @@
 //
 // Returns an empty text when the program started, else a message naming the program and the
 // reason.
-QString RunProgram(const QString& program, const QString& parameters, const QString& folder);
+QString runProgram(const QString& program, const QString& parameters, const QString& folder);
 
 // The arguments the parameter text gives a program.
 QStringList programArguments(const QString& parameters);

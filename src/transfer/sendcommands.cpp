@@ -34,19 +34,19 @@ void SendCommands::selectFirstDrive()
     m_dialog->selectFirstDrive();
 }
 
-void SendCommands::SendOnPhoneClick()
+void SendCommands::sendCfg()
 {
     send(m_state.cfgPath(), m_cfgLines.lines(), m_state.cfgChanged(), m_cfgKind);
 }
 
-void SendCommands::MenuSendOnPhoneClick()
+void SendCommands::sendMenuFile()
 {
     send(m_state.menuPath(), m_menuLines.lines(), m_state.menuChanged(), m_menuKind);
 }
 
 // The set-up tool is told the current menu file and destination, as a send would be; nothing is
 // saved or asked first.
-void SendCommands::bCobexSetupClick()
+void SendCommands::startCobexSetup()
 {
     startTool("obexsetup.exe", m_state.menuPath());
 }
@@ -75,7 +75,7 @@ void SendCommands::startTool(const char* tool, const QString& path)
     const QString fileName = path.isEmpty() ? QString() : fileNamePart(path);
     const QString parameters = sendParameters(fileName, m_dialog->driveName(), m_dialog->folder());
     const QString folder = path.isEmpty() ? QString() : QDir::toNativeSeparators(folderPart(path));
-    const QString error = RunProgram(program, parameters, folder);
+    const QString error = runProgram(program, parameters, folder);
     if (!error.isEmpty())
         m_prompts.error(error);
 }

@@ -24,9 +24,9 @@ public:
     // The drive offered first, when the main window first shows.
     void selectFirstDrive();
 
-    void SendOnPhoneClick();
-    void MenuSendOnPhoneClick();
-    void bCobexSetupClick();
+    void sendCfg();
+    void sendMenuFile();
+    void startCobexSetup();
 
 private:
     struct Kind

@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(u"SForm"_s);
+    setObjectName(u"SendDestinationDialog"_s);
     setWindowTitle(Translate("Отправить в"));
 
     m_drive = new QComboBox(this);
-    m_drive->setObjectName(u"SDisk"_s);
+    m_drive->setObjectName(u"DriveBox"_s);
     for (const PhoneDrive& drive : phoneDrives())
         m_drive->addItem(QString::fromLatin1(drive.sendName));
     auto* driveLabel = new QLabel(Translate("Выберите диск:"), this);
@@ -28,23 +28,23 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_drive->setAccessibleName(driveLabel->text());
 
     m_folder = new QLineEdit(this);
-    m_folder->setObjectName(u"SendDir"_s);
+    m_folder->setObjectName(u"FolderField"_s);
     auto* folderLabel = new QLabel(Translate("Укажите путь:"), this);
     folderLabel->setBuddy(m_folder);
     m_folder->setAccessibleName(folderLabel->text());
 
     m_browse = new QToolButton(this);
-    m_browse->setObjectName(u"SBrowse"_s);
+    m_browse->setObjectName(u"BrowseFolderButton"_s);
     m_browse->setText(u"..."_s);
     m_browse->setToolTip(Translate("Обзор"));
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
     m_ok = new QPushButton(Translate("Ok"), this);
-    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
@@ -62,7 +62,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     layout->setColumnStretch(1, 1);
     setFixedSize(360, 120);
 
-    connect(m_browse, &QToolButton::clicked, this, &SendDestinationDialog::SBrowseClick);
+    connect(m_browse, &QToolButton::clicked, this, &SendDestinationDialog::pickFolder);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -101,7 +101,7 @@ void SendDestinationDialog::showEvent(QShowEvent* event)
 
 // The picked phone folder chooses the drive by its digit (a digit of no drive leaves the drive
 // as it was) and gives the folder, ready to be typed over.
-void SendDestinationDialog::SBrowseClick()
+void SendDestinationDialog::pickFolder()
 {
     const std::optional<QString> phonePath = m_pickPhoneFolder();
     if (!phonePath)

@@ -10,8 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The send destination dialog SendDestinationDialog: the phone drive (SDisk) and the folder on it
-// (SendDir), which "..." picks from the phone drive mirrors. It keeps its drive between uses.
+// The send destination dialog: the phone drive and the folder on it, which "..." picks from the
+// phone drive mirrors. It keeps its drive between uses.
 class SendDestinationDialog : public QDialog
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SBrowseClick();
+    void pickFolder();
 
     QComboBox* m_drive;
     QLineEdit* m_folder;

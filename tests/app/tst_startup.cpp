@@ -237,7 +237,7 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     for (const QDialog* dialog :
          splash.windows()->mainForm().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         dialogs.append(dialog->objectName());
-    QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SForm"_s, u"f_shortcuts"_s, u"CIcons"_s,
+    QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SendDestinationDialog"_s, u"f_shortcuts"_s, u"CIcons"_s,
                                    u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));
     QCOMPARE(dialogs.size() + 1, WindowSet::windowCount);
 }
@@ -254,7 +254,7 @@ void TestStartup::hintsStayFiveSeconds()
         hinted.append(widget->objectName());
         QVERIFY2(widget->toolTipDuration() == 5000, qPrintable(widget->objectName()));
     }
-    QVERIFY(hinted.contains(u"SBrowse"_s));
+    QVERIFY(hinted.contains(u"BrowseFolderButton"_s));
 }
 
 QTEST_MAIN(TestStartup)

@@ -102,7 +102,7 @@ void TestFileChooser::eachUseSetsUpItsFolder()
     QCOMPARE(f.chooser.windowTitle(), title);
     QCOMPARE(f.files()->lines(), listed);
     QCOMPARE(f.chooser.width(), width);
-    QVERIFY(!f.button("bOk")->isEnabled());
+    QVERIFY(!f.button("OkButton")->isEnabled());
 
     // Set up again, the chooser reads its folder anew.
     for (const char* folder : {"data/images/icons/", "data/images/", "mnu/"})
@@ -118,12 +118,12 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     f.write(u"mnu/b.mnu"_s);
     QVERIFY(f.chooser.setUp(ChooserUse::OpenMenu));
     f.chooser.show();
-    QVERIFY(!f.button("bOk")->isEnabled());
+    QVERIFY(!f.button("OkButton")->isEnabled());
     QVERIFY(!f.button("bDel")->isEnabled());
     QCOMPARE(f.chooser.chosenPath(), QString());
 
     clickRow(f.files(), 1);
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QVERIFY(f.button("bDel")->isEnabled());
     QCOMPARE(f.chooser.chosenPath(), f.state.menuFolderPath(u"\\mnu\\b.mnu"_s));
     QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
@@ -139,7 +139,7 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     QTest::keyClick(f.files(), Qt::Key_Down);
     QTest::keyClick(f.files(), Qt::Key_Down);
     QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QTest::keyClick(f.files(), Qt::Key_Return);
     QCOMPARE(f.chooser.result(), int(QDialog::Accepted));
 
@@ -151,7 +151,7 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     QVERIFY(f.chooser.setUp(ChooserUse::OpenMenu));
     toggleEntryAccessibly(f.files(), u"b.mnu"_s);
     QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QVERIFY(f.button("bDel")->isEnabled());
     f.chooser.hide();
 }
@@ -164,7 +164,7 @@ void TestFileChooser::narrowChooserPutsButtonsUnderTheList()
     QVERIFY(f.chooser.setUp(ChooserUse::Submenu));
     f.chooser.show();
     const QRect files = f.files()->geometry();
-    for (const char* name : {"bDel", "bOk", "bCancel"}) {
+    for (const char* name : {"bDel", "OkButton", "CancelButton"}) {
         const QRect button = f.button(name)->geometry();
         QVERIFY2(button.top() > files.bottom(), name);
         QVERIFY2(f.chooser.rect().contains(button), name);
@@ -222,7 +222,7 @@ void TestFileChooser::picturePreviews()
     QVERIFY(!f.widget("ImgPreview")->isVisible());
 
     f.choose(file);
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QVERIFY(f.button("bDel")->isEnabled());
     QCOMPARE(f.widget("ICOPreview")->isVisible(), in64Square.isValid());
     if (in64Square.isValid()) {
@@ -268,7 +268,7 @@ void TestFileChooser::undecodablePictureIsReportedAndTheChooserGoesOn()
     QVERIFY(errors.first().text.contains(QDir::toNativeSeparators(broken)));
     QVERIFY(!f.widget("ICOPreview")->isVisible());
     QVERIFY(f.chooser.isVisible());
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QVERIFY(f.button("bDel")->isEnabled());
 
     f.choose(u"good.png"_s);
@@ -294,14 +294,14 @@ void TestFileChooser::deleteAsksFirst()
              u"Вы действительно хотите удалить файл "_s + QDir::toNativeSeparators(star) + u'?');
     QVERIFY(QFile::exists(star));
     QCOMPARE(f.files()->lines(), (QStringList{u"star.png"_s, u"zero.gpf"_s}));
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QVERIFY(f.widget("ICOPreview")->isVisible());
 
     f.prompts.answerNext(true);
     QTest::mouseClick(f.button("bDel"), Qt::LeftButton);
     QVERIFY(!QFile::exists(star));
     QCOMPARE(f.files()->lines(), QStringList{u"zero.gpf"_s});
-    QVERIFY(!f.button("bOk")->isEnabled());
+    QVERIFY(!f.button("OkButton")->isEnabled());
     QVERIFY(!f.button("bDel")->isEnabled());
     QVERIFY(!f.widget("ICOPreview")->isVisible());
     QVERIFY(f.chooser.isVisible());
@@ -358,7 +358,7 @@ void TestFileChooser::failedDeleteIsReportedAndKeepsTheChoice()
     QVERIFY(errors.first().text.section(u'\n', 1).size() > 0); // the reason
     QCOMPARE(f.files()->lines(), QStringList{u"a.mnu"_s});
     QCOMPARE(f.chooser.chosenName(), u"a.mnu"_s);
-    QVERIFY(f.button("bOk")->isEnabled());
+    QVERIFY(f.button("OkButton")->isEnabled());
     QCOMPARE(refreshes.count(), 0);
 }
 

@@ -136,10 +136,10 @@ void TestListPickers::addressModeOkWaitsForAnEntryYetEnterConfirms()
         QCOMPARE(f.list("eps_files")->lines(), (QStringList{u"a.eps"_s, u"b.eps"_s}));
         QVERIFY(f.list("eps_files")->hasFocus());
         clickRow(f.list("eps_files"), 1);
-        QVERIFY(!f.button("bOk")->isEnabled());
+        QVERIFY(!f.button("OkButton")->isEnabled());
         clickRow(f.list("eps_descr"), 1);
-        QVERIFY(f.button("bOk")->isEnabled());
-        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+        QVERIFY(f.button("OkButton")->isEnabled());
+        QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(first, std::optional(u"B0"_s));
 
@@ -150,7 +150,7 @@ void TestListPickers::addressModeOkWaitsForAnEntryYetEnterConfirms()
         QCOMPARE(f.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
         QTest::keyClick(f.list("eps_files"), Qt::Key_Down);
         QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Light"_s});
-        okEnabled = f.button("bOk")->isEnabled();
+        okEnabled = f.button("OkButton")->isEnabled();
         QTest::keyClick(f.list("eps_files"), Qt::Key_Return);
         QVERIFY(f.list("eps_descr")->hasFocus());
         QVERIFY(f.picker.isVisible());
@@ -212,7 +212,7 @@ void TestListPickers::unreadableEntryListIsReportedAndTheListsStay()
         clickRow(f.list("eps_files"), 1);
         QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Radio"_s});
         QCOMPARE(f.list("eps_adr")->lines(), QStringList{u"A0"_s});
-        QVERIFY(f.button("bOk")->isEnabled());
+        QVERIFY(f.button("OkButton")->isEnabled());
     });
     const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -243,7 +243,7 @@ void TestListPickers::shortcutsShowDescriptionsAndGiveNames()
         QVERIFY(!f.find<QRadioButton>("c_NewSGold")->isChecked());
         QVERIFY(f.list("sh_descr")->isEmpty());
         QCOMPARE(f.find<QLabel>("Label1")->text(), QString());
-        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+        QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(title, u"Шорткаты"_s);
     QCOMPARE(first, std::optional(QString()));
@@ -259,7 +259,7 @@ void TestListPickers::shortcutsShowDescriptionsAndGiveNames()
         QTest::mouseClick(f.find<QRadioButton>("c_NewSGold"), Qt::LeftButton);
         QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Будильник"_s});
         QCOMPARE(f.find<QLabel>("Label1")->text(), u"Шорткат: ScreenShot"_s);
-        QTest::mouseClick(f.button("bOk"), Qt::LeftButton);
+        QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(chosen, std::optional(u"ScreenShot"_s));
 
@@ -341,10 +341,10 @@ void TestListPickers::screenReaderChoosesEntries()
     const auto address = entries.pick(PickerKind::EntryAddress, [&] {
         toggleEntryAccessibly(entries.list("eps_files"), u"b.eps"_s);
         QCOMPARE(entries.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
-        QVERIFY(!entries.button("bOk")->isEnabled());
+        QVERIFY(!entries.button("OkButton")->isEnabled());
         toggleEntryAccessibly(entries.list("eps_descr"), u"Camera"_s);
-        QVERIFY(entries.button("bOk")->isEnabled());
-        QTest::mouseClick(entries.button("bOk"), Qt::LeftButton);
+        QVERIFY(entries.button("OkButton")->isEnabled());
+        QTest::mouseClick(entries.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(address, std::optional(u"B0"_s));
     const auto name = entries.pick(PickerKind::EntryName, [&] {
@@ -352,7 +352,7 @@ void TestListPickers::screenReaderChoosesEntries()
         toggleEntryAccessibly(entries.list("eps_files"), u"entrypoints.txt"_s);
         QCOMPARE(entries.list("eps_descr")->lines(), QStringList{u"Open"_s});
         toggleEntryAccessibly(entries.list("eps_descr"), u"Open"_s);
-        QTest::mouseClick(entries.button("bOk"), Qt::LeftButton);
+        QTest::mouseClick(entries.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(name, std::optional(u"Open"_s));
     QCOMPARE(entries.prompts.count(ScriptedPrompts::Kind::Error), 0);
@@ -364,7 +364,7 @@ void TestListPickers::screenReaderChoosesEntries()
         shortcuts.find<QRadioButton>("c_SGold")->toggle();
         toggleEntryAccessibly(shortcuts.list("sh_descr"), u"Alarm"_s);
         QCOMPARE(shortcuts.find<QLabel>("Label1")->text(), u"Шорткат: ALARM"_s);
-        QTest::mouseClick(shortcuts.button("bOk"), Qt::LeftButton);
+        QTest::mouseClick(shortcuts.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(shortcut, std::optional(u"ALARM"_s));
 }

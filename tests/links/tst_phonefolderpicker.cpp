@@ -60,7 +60,7 @@ struct PickerFixture
     LineList* drives() const { return picker.findChild<LineList*>(u"DiskChoose"_s); }
     LineList* cards() const { return picker.findChild<LineList*>(u"MMCList"_s); }
     QTreeView* tree() const { return picker.findChild<QTreeView*>(u"ChooseObj"_s); }
-    QPushButton* ok() const { return picker.findChild<QPushButton*>(u"bOk"_s); }
+    QPushButton* ok() const { return picker.findChild<QPushButton*>(u"OkButton"_s); }
     QString phonePath() const { return picker.findChild<QLabel*>(u"PhonePath"_s)->text(); }
     bool treeShown() const { return tree()->isVisible(); }
     void chooseDrive(int row) const { clickRow(drives(), row); }

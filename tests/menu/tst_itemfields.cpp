@@ -161,7 +161,7 @@ void TestItemFields::loadingSetsTheActionButton()
     QCOMPARE(editor.find<QPushButton>("ActButton")->isEnabled(), enabled);
     QVERIFY(editor.changeEnabled());
     QVERIFY(editor.window().findChild<QAction*>(u"CancelAct"_s)->isEnabled());
-    QVERIFY(editor.find<QPushButton>("bCancel")->isEnabled());
+    QVERIFY(editor.find<QPushButton>("CancelEditButton")->isEnabled());
     QVERIFY(editor.find<QToolButton>("Del")->isVisible());
     QVERIFY(editor.field("i_name")->hasFocus());
 }
@@ -264,7 +264,7 @@ void TestItemFields::cancelActsOnlyOnTheMenuPage()
     pages->setCurrentIndex(0);
     QTest::keyClick(&editor.window(), Qt::Key_F5);
     QVERIFY(!editor.changeEnabled());
-    QVERIFY(!editor.find<QPushButton>("bCancel")->isEnabled());
+    QVERIFY(!editor.find<QPushButton>("CancelEditButton")->isEnabled());
     QVERIFY(!editor.find<QPushButton>("ActButton")->isEnabled());
     QCOMPARE(editor.find<QPushButton>("ActButton")->text(), u"Папка"_s); // caption stays
     QCOMPARE(editor.field("i_name")->text(), QString());

@@ -388,20 +388,20 @@ void TestLinkTypeCommands::eachTypeOpensItsPicker_data()
     QTest::addColumn<QStringList>("clicks"); // buttons, or a list and its row: "eps_files/0"
     QTest::addColumn<QString>("parameter");
     QTest::newRow("folder") << '1' << u"ChFileFol"_s << u"Выбор папки"_s
-                            << QStringList{u"DiskChoose/1"_s, u"bOk"_s} << u"1:\\"_s;
-    QTest::newRow("file") << '2' << u"ChFileFol"_s << u"Выбор файла"_s << QStringList{u"bOk"_s}
+                            << QStringList{u"DiskChoose/1"_s, u"OkButton"_s} << u"1:\\"_s;
+    QTest::newRow("file") << '2' << u"ChFileFol"_s << u"Выбор файла"_s << QStringList{u"OkButton"_s}
                           << u"0:\\"_s;
     QTest::newRow("call") << '3' << u"eps_form"_s << u"Энтрипоинты"_s
-                          << QStringList{u"eps_files/0"_s, u"eps_descr/0"_s, u"bOk"_s}
+                          << QStringList{u"eps_files/0"_s, u"eps_descr/0"_s, u"OkButton"_s}
                           << u"A0A1B2C3"_s;
     QTest::newRow("key sequence") << '4' << u"f_keysend"_s << u"Ввод эмуляции клавиш"_s
                                   << QStringList{u"BitBtn2"_s, u"BitBtn36"_s, u"BitBtn22"_s}
                                   << u"L0"_s;
     QTest::newRow("shortcut") << '5' << u"f_shortcuts"_s << u"Шорткаты"_s
-                              << QStringList{u"c_SGold"_s, u"sh_descr/0"_s, u"bOk"_s}
+                              << QStringList{u"c_SGold"_s, u"sh_descr/0"_s, u"OkButton"_s}
                               << u"ScreenShot"_s;
     QTest::newRow("entry") << '7' << u"eps_form"_s << u"Энтрипоинты"_s
-                           << QStringList{u"eps_descr/0"_s, u"bOk"_s} << u"Radio"_s;
+                           << QStringList{u"eps_descr/0"_s, u"OkButton"_s} << u"Radio"_s;
 }
 
 // The pickers made at start-up serve their types and write what they give into the parameter.

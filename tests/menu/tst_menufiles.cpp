@@ -32,7 +32,7 @@ ScriptedPrompts::DialogScript typeNameAndOk(const QString& name)
 {
     return [name](QDialog& dialog) {
         typeText(dialog.findChild<QComboBox*>(u"SiF_Name"_s)->lineEdit(), name);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     };
 }
 
@@ -93,8 +93,8 @@ void TestMenuFiles::newWithAnEmptyName()
     editor.find<LineList>("ContentsFile")->setLines({u"x|y|FILE|z"_s});
     editor.find<QLineEdit>("i_icon")->setText(u"icons\\kept.png"_s);
     editor.prompts.runNextDialog([](QDialog& dialog) {
-        QVERIFY(dialog.findChild<QPushButton*>(u"bOk"_s)->isEnabled());
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+        QVERIFY(dialog.findChild<QPushButton*>(u"OkButton"_s)->isEnabled());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     });
     QTest::mouseClick(editor.find<QToolButton>("bClear"), Qt::LeftButton);
 
@@ -119,7 +119,7 @@ void TestMenuFiles::newWithAnExistingName()
         auto* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s);
         QCOMPARE(itemTexts(name), QStringList{u"games"_s});
         typeText(name->lineEdit(), u"games"_s);
-        QPushButton* ok = dialog.findChild<QPushButton*>(u"bOk"_s);
+        QPushButton* ok = dialog.findChild<QPushButton*>(u"OkButton"_s);
         QTest::mouseClick(ok, Qt::LeftButton);
         stayedOpenOnNo = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -165,7 +165,7 @@ void TestMenuFiles::saveIntoMenuFolderNeedsAName()
     editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
     editor.state.setMenuChanged(true);
     editor.prompts.runNextDialog([](QDialog& dialog) {
-        QPushButton* ok = dialog.findChild<QPushButton*>(u"bOk"_s);
+        QPushButton* ok = dialog.findChild<QPushButton*>(u"OkButton"_s);
         QLineEdit* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s)->lineEdit();
         QVERIFY(!ok->isEnabled());
         typeText(name, u"apps"_s);
@@ -200,7 +200,7 @@ void TestMenuFiles::offeredNameReplacesThatFile()
         name->setFocus();
         QTest::keyClick(name, Qt::Key_Down);
         QCOMPARE(name->currentText(), u"GAMES"_s);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     });
     editor.trigger("mSaveDM");
 
@@ -277,7 +277,7 @@ void TestMenuFiles::openFromMenuFolder()
         listed = files->lines();
         QCOMPARE(dialog.windowTitle(), u"Открыть меню"_s);
         QCOMPARE(dialog.width(), 165);
-        QPushButton* ok = dialog.findChild<QPushButton*>(u"bOk"_s);
+        QPushButton* ok = dialog.findChild<QPushButton*>(u"OkButton"_s);
         QVERIFY(!ok->isEnabled());
         QCOMPARE(dialog.focusWidget(), files);
         QTest::keyClick(files, Qt::Key_Down); // games.mnu, the first

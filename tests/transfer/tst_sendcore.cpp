@@ -96,7 +96,7 @@ void TestSendCore::toolsThatCannotStartAreReported()
         if (executable)
             QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeUser);
     }
-    const QString error = RunProgram(tool, u"a b"_s, folder.root());
+    const QString error = runProgram(tool, u"a b"_s, folder.root());
     QVERIFY(error.contains(u"obexcopy.exe"_s));
     QVERIFY(error.contains(reason));
 }

@@ -59,12 +59,12 @@ struct SendFixture : EditorFixture
     void confirmDestination(const QString& drive, const QString& folder = QString())
     {
         prompts.runNextDialog([this, drive, folder](QDialog& dialog) {
-            auto* folderField = dialog.findChild<QLineEdit*>(u"SendDir"_s);
+            auto* folderField = dialog.findChild<QLineEdit*>(u"FolderField"_s);
             proposedFolders.append(folderField->text());
-            dialog.findChild<QComboBox*>(u"SDisk"_s)->setCurrentText(drive);
+            dialog.findChild<QComboBox*>(u"DriveBox"_s)->setCurrentText(drive);
             if (!folder.isEmpty())
                 folderField->setText(folder);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
         });
     }
     // Starts with games.mnu open and an unsaved line added to it.
@@ -226,9 +226,9 @@ void TestSending::pickedPhoneFolderFillsTheDestination()
     std::optional<QString> picked = u"4:\\ZBin\\smenu\\mnu"_s;
     dialog.setFolderPicker([&picked] { return picked; });
     dialog.show();
-    auto* drive = dialog.findChild<QComboBox*>(u"SDisk"_s);
-    auto* folder = dialog.findChild<QLineEdit*>(u"SendDir"_s);
-    auto* browse = dialog.findChild<QToolButton*>(u"SBrowse"_s);
+    auto* drive = dialog.findChild<QComboBox*>(u"DriveBox"_s);
+    auto* folder = dialog.findChild<QLineEdit*>(u"FolderField"_s);
+    auto* browse = dialog.findChild<QToolButton*>(u"BrowseFolderButton"_s);
 
     QTest::mouseClick(browse, Qt::LeftButton);
     QCOMPARE(drive->currentText(), u"MMCard"_s);
@@ -255,11 +255,11 @@ void TestSending::browsingPicksAPhoneFolder()
     editor.prompts.answerNext(true);
     QString pickerTitle;
     editor.prompts.runNextDialog([&](QDialog& dialog) {
-        auto* browse = dialog.findChild<QToolButton*>(u"SBrowse"_s);
+        auto* browse = dialog.findChild<QToolButton*>(u"BrowseFolderButton"_s);
         QVERIFY(browse->isEnabled());
         editor.prompts.runNextDialog([&](QDialog& picker) {
             pickerTitle = picker.windowTitle();
-            QVERIFY(picker.findChild<QPushButton*>(u"bOk"_s)->isEnabled());
+            QVERIFY(picker.findChild<QPushButton*>(u"OkButton"_s)->isEnabled());
             clickRow(picker.findChild<LineList*>(u"DiskChoose"_s), 3);
             clickRow(picker.findChild<LineList*>(u"MMCList"_s), 0);
             auto* tree = picker.findChild<QWidget*>(u"ChooseObj"_s);
@@ -269,9 +269,9 @@ void TestSending::browsingPicksAPhoneFolder()
             QTest::keyClick(tree, Qt::Key_Return);
         });
         QTest::mouseClick(browse, Qt::LeftButton);
-        QCOMPARE(dialog.findChild<QComboBox*>(u"SDisk"_s)->currentText(), u"MMCard"_s);
-        QCOMPARE(dialog.findChild<QLineEdit*>(u"SendDir"_s)->text(), u"\\Music\\"_s);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"bOk"_s), Qt::LeftButton);
+        QCOMPARE(dialog.findChild<QComboBox*>(u"DriveBox"_s)->currentText(), u"MMCard"_s);
+        QCOMPARE(dialog.findChild<QLineEdit*>(u"FolderField"_s)->text(), u"\\Music\\"_s);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     });
     editor.sendMenu();
 
