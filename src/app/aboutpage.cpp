@@ -62,9 +62,9 @@ AboutPage::AboutPage(const AppState& state, QWidget* parent) : QWidget(parent), 
     credits->setWordWrap(true);
 
     m_history = new QPushButton(Translate("История версий"), this);
-    m_history->setObjectName(QStringLiteral("HistVerB"));
+    m_history->setObjectName(QStringLiteral("VersionHistoryButton"));
     m_history->hide();
-    connect(m_history, &QPushButton::clicked, this, &AboutPage::HistVerBClick);
+    connect(m_history, &QPushButton::clicked, this, &AboutPage::showVersionHistory);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -83,7 +83,7 @@ void AboutPage::setHistoryAvailable(bool available)
     m_history->setVisible(available);
 }
 
-void AboutPage::HistVerBClick()
+void AboutPage::showVersionHistory()
 {
     QDesktopServices::openUrl(
         QUrl::fromLocalFile(m_state.programPath(QStringLiteral("\\Data\\changelog.txt"))));

@@ -18,7 +18,7 @@ public:
 
 private:
     // Opens the version history, Data\changelog.txt, in the desktop's viewer for text.
-    void HistVerBClick();
+    void showVersionHistory();
 
     const AppState& m_state;
     QPushButton* m_history;

@@ -11,32 +11,37 @@
 ActionList::ActionList(QWidget* window) : QObject(window)
 {
     setObjectName(QStringLiteral("ActionList"));
-    NewAct = windowAction(window, "NewAct", Translate("Новый"), {Qt::Key_F1});
-    SaveAct = windowAction(window, "SaveAct", Translate("Сохранить"), {Qt::Key_F2});
-    OpenAct = windowAction(window, "OpenAct", Translate("Открыть"), {Qt::Key_F3});
-    CancelAct = windowAction(window, "CancelAct", Translate("Отменить (F5)"), {Qt::Key_F5});
-    ClearFileds = windowAction(window, "ClearFileds", Translate("Очистить (F7)"), {Qt::Key_F7});
-    QuitAct = windowAction(window, "QuitAct", Translate("Выход (F10)"), {Qt::Key_F10});
-    FocusOnCF = windowAction(window, "FocusOnCF", QString(), {QKeySequence(Qt::ALT | Qt::Key_C)});
-    MoveStringUp =
-        windowAction(window, "MoveStringUp", QString(), {QKeySequence(Qt::CTRL | Qt::Key_Up)});
-    MoveStringDown =
-        windowAction(window, "MoveStringDown", QString(), {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    newFileAction = windowAction(window, "newFileAction", Translate("Новый"), {Qt::Key_F1});
+    saveAction = windowAction(window, "saveAction", Translate("Сохранить"), {Qt::Key_F2});
+    openAction = windowAction(window, "openAction", Translate("Открыть"), {Qt::Key_F3});
+    cancelEditAction =
+        windowAction(window, "cancelEditAction", Translate("Отменить (F5)"), {Qt::Key_F5});
+    clearFieldsAction =
+        windowAction(window, "clearFieldsAction", Translate("Очистить (F7)"), {Qt::Key_F7});
+    quitAction = windowAction(window, "quitAction", Translate("Выход (F10)"), {Qt::Key_F10});
+    focusItemListAction =
+        windowAction(window, "focusItemListAction", QString(), {QKeySequence(Qt::ALT | Qt::Key_C)});
+    moveLineUpAction =
+        windowAction(window, "moveLineUpAction", QString(), {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    moveLineDownAction = windowAction(window, "moveLineDownAction", QString(),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     // A text field with the focus keeps Del for its own text; elsewhere Del deletes the item.
-    DelAct = windowAction(window, "DelAct", QString(),
-                          {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
-    CheckAct = windowAction(window, "CheckAct", Translate("Проверить (F9)"), {Qt::Key_F9});
-    CancelAct->setEnabled(false);
-    MoveStringUp->setEnabled(false);
-    MoveStringDown->setEnabled(false);
+    deleteLineAction =
+        windowAction(window, "deleteLineAction", QString(),
+                     {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
+    checkAction = windowAction(window, "checkAction", Translate("Проверить (F9)"), {Qt::Key_F9});
+    cancelEditAction->setEnabled(false);
+    moveLineUpAction->setEnabled(false);
+    moveLineDownAction->setEnabled(false);
 
-    EditCut1 = editAction("EditCut1", "Вырезать", QKeySequence::Cut, ClipboardCommand::Cut);
-    EditCopy1 = editAction("EditCopy1", "Копировать", QKeySequence::Copy, ClipboardCommand::Copy);
-    EditPaste1 = editAction("EditPaste1", "Вставить", QKeySequence::Paste, ClipboardCommand::Paste);
-    EditDelete1 =
-        editAction("EditDelete1", "Удалить", QKeySequence::Delete, ClipboardCommand::Delete);
-    EditSelectAll1 = editAction("EditSelectAll1", "Выделить все", QKeySequence::SelectAll,
-                                ClipboardCommand::SelectAll);
+    cutAction = editAction("cutAction", "Вырезать", QKeySequence::Cut, ClipboardCommand::Cut);
+    copyAction = editAction("copyAction", "Копировать", QKeySequence::Copy, ClipboardCommand::Copy);
+    pasteAction =
+        editAction("pasteAction", "Вставить", QKeySequence::Paste, ClipboardCommand::Paste);
+    deleteTextAction =
+        editAction("deleteTextAction", "Удалить", QKeySequence::Delete, ClipboardCommand::Delete);
+    selectAllAction = editAction("selectAllAction", "Выделить все", QKeySequence::SelectAll,
+                                 ClipboardCommand::SelectAll);
 }
 
 QAction* ActionList::windowAction(QWidget* window, const char* objectName, const QString& text,
@@ -72,7 +77,7 @@ void ActionList::installEditMenu(QLineEdit* field)
         field->setFocus(Qt::PopupFocusReason);
         m_menuField = field;
         QMenu menu(field);
-        menu.setObjectName(QStringLiteral("StEditMenu"));
+        menu.setObjectName(QStringLiteral("ClipboardMenu"));
         closePopupWhenChosen(menu);
         for (const auto& [entry, command] : std::as_const(m_editEntries)) {
             entry->setEnabled(clipboardCommandApplies(command, *field));

@@ -18,25 +18,25 @@ class ActionList : public QObject
 public:
     explicit ActionList(QWidget* window);
 
-    QAction* NewAct;
-    QAction* SaveAct;
-    QAction* OpenAct;
-    QAction* CancelAct;
-    QAction* ClearFileds;
-    QAction* QuitAct;
-    QAction* FocusOnCF;
-    QAction* MoveStringUp;
-    QAction* MoveStringDown;
-    QAction* DelAct;
-    QAction* CheckAct;
+    QAction* newFileAction;
+    QAction* saveAction;
+    QAction* openAction;
+    QAction* cancelEditAction;
+    QAction* clearFieldsAction;
+    QAction* quitAction;
+    QAction* focusItemListAction;
+    QAction* moveLineUpAction;
+    QAction* moveLineDownAction;
+    QAction* deleteLineAction;
+    QAction* checkAction;
 
-    QAction* EditCut1;
-    QAction* EditCopy1;
-    QAction* EditPaste1;
-    QAction* EditDelete1;
-    QAction* EditSelectAll1;
+    QAction* cutAction;
+    QAction* copyAction;
+    QAction* pasteAction;
+    QAction* deleteTextAction;
+    QAction* selectAllAction;
 
-    // Gives a text field the context menu with the clipboard entries (StEditMenu).
+    // Gives a text field the context menu with the clipboard entries.
     void installEditMenu(QLineEdit* field);
 
 private:

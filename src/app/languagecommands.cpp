@@ -21,7 +21,7 @@ LanguageCommands::LanguageCommands(AppState& state, QComboBox& languageBox, QObj
     : QObject(parent), m_state(state), m_box(languageBox)
 {
     setObjectName(u"LanguageCommands"_s);
-    connect(&m_box, &QComboBox::activated, this, &LanguageCommands::LangBoxSelect);
+    connect(&m_box, &QComboBox::activated, this, &LanguageCommands::chooseLanguage);
 }
 
 LanguageCommands::~LanguageCommands()
@@ -79,7 +79,7 @@ QString LanguageCommands::chosenLanguage() const
     return m_box.currentText();
 }
 
-void LanguageCommands::LangBoxSelect(int index)
+void LanguageCommands::chooseLanguage(int index)
 {
     switchTo(m_box.itemText(index));
 }

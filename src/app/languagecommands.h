@@ -7,7 +7,7 @@
 class AppState;
 class QComboBox;
 
-// The interface language: the dictionary Data\language.lng, the language box LangBox and the
+// The interface language: the dictionary Data\language.lng, the language box and the
 // switch between the Russian texts the program is written in and the dictionary's language.
 // Switching re-words the application title and every open window at once; windows, messages
 // and hints made later take the current language through Translate.
@@ -37,7 +37,7 @@ public:
     QString chosenLanguage() const;
 
 private:
-    void LangBoxSelect(int index);
+    void chooseLanguage(int index);
 
     AppState& m_state;
     QComboBox& m_box;

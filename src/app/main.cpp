@@ -44,9 +44,9 @@ int main(int argc, char* argv[])
 
     SplashScreen splash(WindowSet::windowCount, [&](std::function<void()> advance) {
         auto windows = std::make_unique<WindowSet>(state, prompts, commandLineFile, advance);
-        MainWindow& mainForm = windows->mainForm();
-        prompts.setParent(&mainForm);
-        QObject::connect(&mainForm, &MainWindow::quitConfirmed, &app, &QCoreApplication::quit);
+        MainWindow& mainWindow = windows->mainWindow();
+        prompts.setParent(&mainWindow);
+        QObject::connect(&mainWindow, &MainWindow::quitConfirmed, &app, &QCoreApplication::quit);
         return windows;
     });
     splash.show();

@@ -61,7 +61,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& command
                        QWidget* parent)
     : QWidget(parent), m_state(state), m_prompts(prompts), m_commandLineFile(commandLineFile)
 {
-    setObjectName(u"MainForm"_s);
+    setObjectName(u"MainWindow"_s);
     setWindowTitle(Translate("TAVU - редактор файлов меню"));
     setFixedSize(clientWidth, clientHeight);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -76,7 +76,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& command
     buildRightColumn();
     createCommands();
     wireCommands();
-    FormCreate();
+    runCreationSequence();
 }
 
 // The commands watch the pages' widgets through event filters and connections: they go first,
@@ -91,37 +91,37 @@ void MainWindow::buildFolderBar()
     auto* label = new QLabel(Translate("Папка с меню \"Пуск\" (sMenu):"), this);
     label->setGeometry(8, 6, 200, 22);
     m_menuFolderEdit = new QLineEdit(this);
-    m_menuFolderEdit->setObjectName(u"vMNUDir"_s);
+    m_menuFolderEdit->setObjectName(u"MenuFolderField"_s);
     makeReadOnly(m_menuFolderEdit);
     m_menuFolderEdit->setGeometry(210, 5, 586, 24);
     m_menuFolderEdit->installEventFilter(this);
     label->setBuddy(m_menuFolderEdit);
     m_menuFolderEdit->setAccessibleName(label->text());
     m_browseMenuFolder = new QToolButton(this);
-    m_browseMenuFolder->setObjectName(u"BrowseMNUFol"_s);
+    m_browseMenuFolder->setObjectName(u"BrowseMenuFolderButton"_s);
     m_browseMenuFolder->setText(u"..."_s);
     m_browseMenuFolder->setToolTip(Translate("Выбрать папку с меню \"Пуск\""));
     m_browseMenuFolder->setAccessibleName(m_browseMenuFolder->toolTip());
     m_browseMenuFolder->setGeometry(900, 5, 30, 24);
     m_check = new QPushButton(Translate("Проверить (F9)"), this);
-    m_check->setObjectName(u"bCheck"_s);
+    m_check->setObjectName(u"CheckButton"_s);
     m_check->setToolTip(Translate("Проверить папку меню перед отправкой на телефон"));
     m_check->setGeometry(800, 5, 96, 24);
 }
 
 void MainWindow::buildPages()
 {
-    m_editor = new QTabWidget(this);
-    m_editor->setObjectName(u"Editor"_s);
-    m_editor->setGeometry(6, 34, 664, 663);
-    m_editor->hide();
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"Pages"_s);
+    m_pages->setGeometry(6, 34, 664, 663);
+    m_pages->hide();
 
     m_menuPage = new MenuEditorPage(m_state);
     m_cfgPage = new CfgEditorPage(m_state);
     m_aboutPage = new AboutPage(m_state);
-    m_editor->addTab(m_menuPage, Translate("Редактор меню"));
-    m_editor->addTab(m_cfgPage, Translate("Редактор настроек меню"));
-    m_editor->addTab(m_aboutPage, Translate("О программе"));
+    m_pages->addTab(m_menuPage, Translate("Редактор меню"));
+    m_pages->addTab(m_cfgPage, Translate("Редактор настроек меню"));
+    m_pages->addTab(m_aboutPage, Translate("О программе"));
 }
 
 void MainWindow::buildRightColumn()
@@ -143,10 +143,10 @@ void MainWindow::createCommands()
     m_linkTypes = new LinkTypeCommands(m_state, *m_menuPage, m_commands);
     m_iconField = new IconFieldCommands(m_state, m_prompts, *m_menuPage, *m_linkTypes, m_commands);
     m_itemEditor = new ItemEditor(m_state, m_prompts, *m_menuPage, *m_bufferCommands, *m_iconField,
-                                  *m_actions->CancelAct, m_commands);
-    m_itemListCommands =
-        new ItemListCommands(m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
-                             {*m_actions->MoveStringUp, *m_actions->MoveStringDown}, m_commands);
+                                  *m_actions->cancelEditAction, m_commands);
+    m_itemListCommands = new ItemListCommands(
+        m_state, *m_menuPage, *m_itemEditor, *m_menuFiles, *m_bufferCommands,
+        {*m_actions->moveLineUpAction, *m_actions->moveLineDownAction}, m_commands);
     m_cfgValues = new CfgValueCommands(m_state, m_prompts, *m_cfgPage, m_commands);
     m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, *m_cfgValues, m_commands);
     m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
@@ -163,7 +163,7 @@ void MainWindow::createCommands()
 
 void MainWindow::wireCommands()
 {
-    connect(m_actions->QuitAct, &QAction::triggered, m_optionsPanel, &OptionsPanel::QuitActExecute);
+    connect(m_actions->quitAction, &QAction::triggered, m_optionsPanel, &OptionsPanel::quit);
     connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::quitConfirmed);
     connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::BrowseMNUFolClick);
     connect(&m_state, &AppState::menuFolderChanged, m_menuFolderEdit,
@@ -172,41 +172,41 @@ void MainWindow::wireCommands()
             });
     connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &MainWindow::loadWorkspace);
     connect(m_settings, &SettingsCommands::menuFolderRestored, this, &MainWindow::loadWorkspace);
-    connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview,
-            &PreviewCommands::refresh);
+    connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview, &PreviewCommands::refresh);
     connect(m_cfgFiles, &CfgFileCommands::previewRefreshRequested, m_preview,
             &PreviewCommands::refresh);
     connect(m_cfgValues, &CfgValueCommands::previewRefreshRequested, m_preview,
             &PreviewCommands::refresh);
     connect(m_cfgValues, &CfgValueCommands::autoUpdateRefreshRequested, m_preview,
             &PreviewCommands::refreshWhenAutoUpdating);
-    connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send,
-            &SendCommands::sendCfg);
+    connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send, &SendCommands::sendCfg);
     connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::sendMenuFile);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
             &SendCommands::startCobexSetup);
     connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::runCheck);
-    connect(m_actions->CheckAct, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
+    connect(m_actions->checkAction, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
     connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
-    connect(m_actions->NewAct, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
-    connect(m_actions->CancelAct, &QAction::triggered, m_itemEditor, &ItemEditor::CancelActExecute);
-    connect(m_actions->ClearFileds, &QAction::triggered, m_itemEditor,
+    connect(m_actions->newFileAction, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
+    connect(m_actions->cancelEditAction, &QAction::triggered, m_itemEditor,
+            &ItemEditor::CancelActExecute);
+    connect(m_actions->clearFieldsAction, &QAction::triggered, m_itemEditor,
             &ItemEditor::ClearFiledsExecute);
-    connect(m_actions->FocusOnCF, &QAction::triggered, m_itemEditor, &ItemEditor::FocusOnCFExecute);
-    connect(m_actions->MoveStringUp, &QAction::triggered, m_itemListCommands,
+    connect(m_actions->focusItemListAction, &QAction::triggered, m_itemEditor,
+            &ItemEditor::FocusOnCFExecute);
+    connect(m_actions->moveLineUpAction, &QAction::triggered, m_itemListCommands,
             &ItemListCommands::MoveStringUpExecute);
-    connect(m_actions->MoveStringDown, &QAction::triggered, m_itemListCommands,
+    connect(m_actions->moveLineDownAction, &QAction::triggered, m_itemListCommands,
             &ItemListCommands::MoveStringDownExecute);
-    connect(m_actions->DelAct, &QAction::triggered, m_itemListCommands,
+    connect(m_actions->deleteLineAction, &QAction::triggered, m_itemListCommands,
             &ItemListCommands::DelActExecute);
-    connect(m_actions->SaveAct, &QAction::triggered, m_menuFiles, &MenuFiles::popUpSaveMenu);
-    connect(m_actions->OpenAct, &QAction::triggered, m_menuFiles, &MenuFiles::popUpOpenMenu);
+    connect(m_actions->saveAction, &QAction::triggered, m_menuFiles, &MenuFiles::popUpSaveMenu);
+    connect(m_actions->openAction, &QAction::triggered, m_menuFiles, &MenuFiles::popUpOpenMenu);
     for (QLineEdit* field : m_menuPage->clipboardMenuFields())
         m_actions->installEditMenu(field);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::runCreationSequence()
 {
     // The background colour starts yellow: the preview options are made with it.
     createWorkspaceFolders(m_state);
@@ -223,7 +223,7 @@ void MainWindow::FormCreate()
     const bool workspaceLoaded = m_settings->readSettings();
     m_optionsPanel->setLanguageAvailable(m_language->hasDictionary());
     m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
-    m_editor->show();
+    m_pages->show();
     m_bufferCommands->loadBufferFile();
     // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
     if (!workspaceLoaded)
@@ -263,13 +263,13 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        startEditing();
 }
 
-void MainWindow::FormShow()
+void MainWindow::startEditing()
 {
     m_send->selectFirstDrive();
-    m_editor->setCurrentWidget(m_menuPage);
+    m_pages->setCurrentWidget(m_menuPage);
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);
     m_menuFiles->RefreshMenuLists();
@@ -280,7 +280,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The window closes only through Quit, which asks about unsaved changes first.
     event->ignore();
-    m_optionsPanel->QuitActExecute();
+    m_optionsPanel->quit();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -317,7 +317,7 @@ void MainWindow::attachDialogs(const Dialogs& dialogs)
 void MainWindow::showMenuLine(const QString& path, int line)
 {
     activateWindow();
-    m_editor->setCurrentWidget(m_menuPage);
+    m_pages->setCurrentWidget(m_menuPage);
     if (m_menuFiles->openMenuFile(path))
         m_itemListCommands->chooseLine(line - 1);
 }
@@ -325,7 +325,7 @@ void MainWindow::showMenuLine(const QString& path, int line)
 void MainWindow::showCfgLine(int line)
 {
     activateWindow();
-    m_editor->setCurrentWidget(m_cfgPage);
+    m_pages->setCurrentWidget(m_cfgPage);
     m_cfgValues->showLine(line - 1);
 }
 

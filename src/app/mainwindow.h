@@ -77,8 +77,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
+    void runCreationSequence();
+    void startEditing();
     void buildFolderBar();
     void buildPages();
     void buildRightColumn();
@@ -100,7 +100,7 @@ private:
     QLineEdit* m_menuFolderEdit = nullptr;
     QToolButton* m_browseMenuFolder = nullptr;
     QPushButton* m_check = nullptr;
-    QTabWidget* m_editor = nullptr;
+    QTabWidget* m_pages = nullptr;
     MenuEditorPage* m_menuPage = nullptr;
     CfgEditorPage* m_cfgPage = nullptr;
     AboutPage* m_aboutPage = nullptr;

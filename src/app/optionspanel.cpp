@@ -17,28 +17,28 @@ constexpr int cobexWidthMissing = 209;
 OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     : QFrame(parent), m_state(state), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("OptPanel"));
+    setObjectName(QStringLiteral("OptionsPanel"));
     setFrameShape(QFrame::StyledPanel);
 
     m_saveSettings = new QPushButton(Translate("Сохранить настройки"), this);
-    m_saveSettings->setObjectName(QStringLiteral("bSaveSett"));
+    m_saveSettings->setObjectName(QStringLiteral("SaveSettingsButton"));
     m_saveSettings->setGeometry(11, 10, cobexWidthAvailable, 26);
 
     m_cobexSetup = new QPushButton(Translate("Настройка COBEX..."), this);
-    m_cobexSetup->setObjectName(QStringLiteral("bCobexSetup"));
+    m_cobexSetup->setObjectName(QStringLiteral("CobexSetupButton"));
     m_cobexSetup->setGeometry(11, 42, cobexWidthAvailable, 26);
 
     auto* languageLabel = new QLabel(QStringLiteral("Language:"), this);
     languageLabel->setGeometry(11, 77, 70, 22);
     m_language = new QComboBox(this);
-    m_language->setObjectName(QStringLiteral("LangBox"));
+    m_language->setObjectName(QStringLiteral("LanguageBox"));
     m_language->addItems({QStringLiteral("Русский"), QStringLiteral("English")});
     m_language->setGeometry(84, 76, 160, 24);
     languageLabel->setBuddy(m_language);
     m_language->setAccessibleName(languageLabel->text());
 
     m_warning = new QToolButton(this);
-    m_warning->setObjectName(QStringLiteral("ErrorWarn"));
+    m_warning->setObjectName(QStringLiteral("StartupWarningsButton"));
     m_warning->setText(QStringLiteral("!!!"));
     m_warning->setAutoRaise(true);
     m_warning->setToolTip(Translate("Внимание"));
@@ -54,12 +54,12 @@ OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     m_warning->hide();
 
     m_quit = new QPushButton(Translate("Выход (F10)"), this);
-    m_quit->setObjectName(QStringLiteral("bQuit"));
+    m_quit->setObjectName(QStringLiteral("QuitButton"));
     m_quit->setGeometry(124, 110, 120, 26);
 
     connect(m_cobexSetup, &QPushButton::clicked, this, &OptionsPanel::cobexSetupRequested);
-    connect(m_warning, &QToolButton::clicked, this, &OptionsPanel::ErrorWarnClick);
-    connect(m_quit, &QPushButton::clicked, this, &OptionsPanel::QuitActExecute);
+    connect(m_warning, &QToolButton::clicked, this, &OptionsPanel::showStartupWarnings);
+    connect(m_quit, &QPushButton::clicked, this, &OptionsPanel::quit);
 }
 
 void OptionsPanel::setCobexSetupAvailable(bool available)
@@ -80,7 +80,7 @@ void OptionsPanel::addStartupWarning(const QString& text)
     m_warning->show();
 }
 
-void OptionsPanel::QuitActExecute()
+void OptionsPanel::quit()
 {
     if ((m_state.menuChanged() || m_state.cfgChanged()) &&
         !m_prompts.ask(programCaption(),
@@ -89,7 +89,7 @@ void OptionsPanel::QuitActExecute()
     Q_EMIT quitConfirmed();
 }
 
-void OptionsPanel::ErrorWarnClick()
+void OptionsPanel::showStartupWarnings()
 {
     // The caption of the start-up warnings stays untranslated.
     m_prompts.warn(QStringLiteral("Внимание"), m_state.errorNotes());

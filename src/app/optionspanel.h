@@ -8,7 +8,7 @@ class QComboBox;
 class QPushButton;
 class QToolButton;
 
-// The options panel OptPanel: settings, OBEX set-up, interface language, start-up warnings and
+// The options panel: settings, OBEX set-up, interface language, start-up warnings and
 // quitting.
 class OptionsPanel : public QFrame
 {
@@ -28,7 +28,7 @@ public:
     void addStartupWarning(const QString& text);
 
     // Quit: asks first while the menu file or menu.cfg has unsaved changes.
-    void QuitActExecute();
+    void quit();
 
 Q_SIGNALS:
     // The user confirmed quitting; the application ends on this.
@@ -37,7 +37,7 @@ Q_SIGNALS:
     void cobexSetupRequested();
 
 private:
-    void ErrorWarnClick();
+    void showStartupWarnings();
 
     AppState& m_state;
     Prompts& m_prompts;

@@ -21,7 +21,7 @@ SettingsCommands::SettingsCommands(AppState& state, Prompts& prompts, OptionsPan
 {
     setObjectName(u"SettingsCommands"_s);
     connect(panel.saveSettingsButton(), &QPushButton::clicked, this,
-            &SettingsCommands::bSaveSettClick);
+            &SettingsCommands::saveSettings);
 }
 
 QString SettingsCommands::settingsPath() const
@@ -61,7 +61,7 @@ bool SettingsCommands::readSettings()
     return true;
 }
 
-void SettingsCommands::bSaveSettClick()
+void SettingsCommands::saveSettings()
 {
     const SavedPreviewOptions options = m_options.saved();
     SettingsRecord record;

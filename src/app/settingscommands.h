@@ -26,7 +26,7 @@ public:
     // and the language are applied. Returns whether the menu folder was loaded.
     bool readSettings();
 
-    void bSaveSettClick();
+    void saveSettings();
 
 Q_SIGNALS:
     // The saved menu folder is MenuFolder now: its menu.cfg is to be loaded and the preview

@@ -15,26 +15,26 @@ SplashScreen::SplashScreen(int windowCount, CreateWindows createWindows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_windowCount(windowCount),
       m_createWindows(std::move(createWindows))
 {
-    setObjectName(QStringLiteral("LoadForm"));
+    setObjectName(QStringLiteral("SplashScreen"));
     setFixedSize(256, 100);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("LD"));
+    m_progress->setObjectName(QStringLiteral("ProgressBar"));
     m_progress->setGeometry(8, 72, 241, 17);
     m_progress->setTextVisible(false);
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("T"));
+    m_timer->setObjectName(QStringLiteral("StartTimer"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &SplashScreen::TTimer);
+    connect(m_timer, &QTimer::timeout, this, &SplashScreen::createAllWindows);
     m_timer->start();
 }
 
 SplashScreen::~SplashScreen() = default;
 
-void SplashScreen::TTimer()
+void SplashScreen::createAllWindows()
 {
     if (!isVisible())
         return;
@@ -46,7 +46,7 @@ void SplashScreen::TTimer()
         m_progress->repaint();
     });
     hide();
-    m_windows->mainForm().show();
+    m_windows->mainWindow().show();
 }
 
 void SplashScreen::paintEvent(QPaintEvent*)

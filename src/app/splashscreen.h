@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void TTimer();
+    void createAllWindows();
 
     const int m_windowCount;
     CreateWindows m_createWindows;

@@ -17,9 +17,9 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
         if (advance)
             advance();
     };
-    m_mainForm = std::make_unique<MainWindow>(state, prompts, commandLineFile);
+    m_mainWindow = std::make_unique<MainWindow>(state, prompts, commandLineFile);
     made();
-    QWidget* owner = m_mainForm.get();
+    QWidget* owner = m_mainWindow.get();
     m_saveName = new SaveNameDialog(state, prompts, owner);
     made();
     m_sendForm = new SendDestinationDialog(owner);
@@ -34,8 +34,8 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     made();
     m_phoneFolders = new PhoneFolderPicker(state, prompts, removableDriveFolders, owner);
     made();
-    m_mainForm->attachDialogs({*m_saveName, *m_sendForm, *m_shortcuts, *m_chooser, *m_entryPoints,
-                               *m_keySequence, *m_phoneFolders});
+    m_mainWindow->attachDialogs({*m_saveName, *m_sendForm, *m_shortcuts, *m_chooser, *m_entryPoints,
+                                 *m_keySequence, *m_phoneFolders});
 }
 
 WindowSet::~WindowSet() = default;

@@ -28,10 +28,10 @@ public:
 
     static constexpr int windowCount = 8;
 
-    MainWindow& mainForm() const { return *m_mainForm; }
+    MainWindow& mainWindow() const { return *m_mainWindow; }
 
 private:
-    std::unique_ptr<MainWindow> m_mainForm;
+    std::unique_ptr<MainWindow> m_mainWindow;
     // Owned by the main window, which is their parent.
     SaveNameDialog* m_saveName = nullptr;
     SendDestinationDialog* m_sendForm = nullptr;

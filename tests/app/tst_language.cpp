@@ -60,7 +60,7 @@ QMap<QString, QString> interfaceTexts(QWidget* window)
                 add(u"tab hint %1"_s.arg(i), tabs->tabToolTip(i));
             }
         }
-        if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() != u"LangBox") {
+        if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() != u"LanguageBox") {
             for (int i = 0; i < box->count(); ++i)
                 add(u"item %1"_s.arg(i), box->itemText(i));
         }
@@ -85,7 +85,7 @@ QStringList russianTexts(const QMap<QString, QString>& texts)
 
 void chooseLanguage(EditorFixture& editor, const QString& name)
 {
-    auto* box = editor.find<QComboBox>("LangBox");
+    auto* box = editor.find<QComboBox>("LanguageBox");
     QTest::keyClick(box, name == u"English"_s ? Qt::Key_End : Qt::Key_Home);
     QCOMPARE(box->currentText(), name);
 }
@@ -123,7 +123,7 @@ void TestLanguage::everyOpenWindowIsReworded()
     QCOMPARE(editor.state.applicationTitle(), u"TAVU - menu file editor - games.mnu"_s);
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              u"Not found "_s + editor.menuFolderFile(u"data/menu.cfg"_s));
-    QCOMPARE(editor.find<QPushButton>("bQuit")->text(), u"Quit (F10)"_s);
+    QCOMPARE(editor.find<QPushButton>("QuitButton")->text(), u"Quit (F10)"_s);
 
     chooseLanguage(editor, u"Русский"_s);
     QCOMPARE(interfaceTexts(&editor.window()), russian);
@@ -205,7 +205,7 @@ void TestLanguage::englishAtStartWordsTheWarnings()
         u"Not found \\Data\\cobex\\obexcopy.exe - files cannot be sent to the phone directly\r"
         u"Not found \\Data\\cobex\\obexsetup.exe - COBEX cannot be set up"_s;
     QCOMPARE(editor.state.errorNotes(), notes);
-    QTest::mouseClick(editor.find<QToolButton>("ErrorWarn"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("StartupWarningsButton"), Qt::LeftButton);
     const auto warnings = editor.prompts.shownOf(ScriptedPrompts::Kind::Warning);
     QCOMPARE(warnings.size(), 1);
     // The box's caption is never translated.
@@ -221,8 +221,8 @@ void TestLanguage::unreadableDictionaryDisablesTheLanguageBox()
     editor.workspace.writeFile(u"Data/language.lng"_s, "not a dictionary");
     editor.start();
 
-    QVERIFY(!editor.find<QComboBox>("LangBox")->isEnabled());
-    QVERIFY(editor.find<QToolButton>("ErrorWarn")->isVisible());
+    QVERIFY(!editor.find<QComboBox>("LanguageBox")->isEnabled());
+    QVERIFY(editor.find<QToolButton>("StartupWarningsButton")->isVisible());
     QCOMPARE(editor.state.errorNotes(),
              u"Не удаётся прочитать словарь \\Data\\language.lng - выбор языка невозможен"_s);
 }

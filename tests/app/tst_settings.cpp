@@ -25,7 +25,7 @@ void clickCheckBox(QCheckBox* box)
 
 void chooseLanguage(EditorFixture& editor, const QString& name)
 {
-    auto* box = editor.find<QComboBox>("LangBox");
+    auto* box = editor.find<QComboBox>("LanguageBox");
     box->setFocus();
     QTest::keyClick(box, name == u"English"_s ? Qt::Key_End : Qt::Key_Home);
 }
@@ -66,7 +66,7 @@ void TestSettings::settingsSurviveARestart()
         writePicture(first.workspace, u"walls/моя.png"_s, {24, 32}, Qt::darkGreen);
     first.start();
     first.prompts.chooseNextFolder(folder);
-    first.find<QToolButton>("BrowseMNUFol")->click();
+    first.find<QToolButton>("BrowseMenuFolderButton")->click();
     auto* sizeBox = first.find<QComboBox>("SizeBox");
     sizeBox->setFocus();
     QTest::keyClick(sizeBox, Qt::Key_Up);
@@ -79,7 +79,7 @@ void TestSettings::settingsSurviveARestart()
     first.find<QPushButton>("ChangeWallpaperButton")->click();
     chooseLanguage(first, u"English"_s);
     first.prompts.clear();
-    first.find<QPushButton>("bSaveSett")->click();
+    first.find<QPushButton>("SaveSettingsButton")->click();
 
     const auto informed = first.prompts.shownOf(ScriptedPrompts::Kind::Information);
     QCOMPARE(informed.size(), 1);
@@ -98,7 +98,7 @@ void TestSettings::settingsSurviveARestart()
     second.workspace.writeFile(u"Data/settings.stg"_s, bytes);
     second.start();
     QCOMPARE(second.state.menuFolder(), folder);
-    QCOMPARE(second.find<QLineEdit>("vMNUDir")->text(), folder);
+    QCOMPARE(second.find<QLineEdit>("MenuFolderField")->text(), folder);
     QCOMPARE(second.find<LineList>("CFG")->lines(), QStringList{u"X0 :0"_s});
     QCOMPARE(second.find<QComboBox>("SizeBox")->currentText(), u"132x176"_s);
     QCOMPARE(second.find<QWidget>("PhoneScreen")->geometry(), QRect(62, 83, 132, 176));
@@ -107,8 +107,8 @@ void TestSettings::settingsSurviveARestart()
     QVERIFY(!second.find<QCheckBox>("StartButtonBox")->isChecked());
     QCOMPARE(second.find<RoundedPanel>("BackgroundSwatch")->fillColour(), QColor(Qt::red));
     QCOMPARE(second.find<QLabel>("WallpaperPath")->text(), wallpaper);
-    QCOMPARE(second.find<QComboBox>("LangBox")->currentText(), u"English"_s);
-    QCOMPARE(second.find<QPushButton>("bSaveSett")->text(), u"Save settings"_s);
+    QCOMPARE(second.find<QComboBox>("LanguageBox")->currentText(), u"English"_s);
+    QCOMPARE(second.find<QPushButton>("SaveSettingsButton")->text(), u"Save settings"_s);
     QCOMPARE(second.find<QRadioButton>("WallpaperChoice")->isChecked(), true);
     QCOMPARE(second.find<PreviewCommands>("PreviewCommands")->image().pixelColor(0, 0),
              QColor(Qt::darkGreen));
@@ -129,7 +129,7 @@ void TestSettings::missingSavedFolderFallsBackToTheDefault()
 
     const QString defaultFolder = editor.workspace.path(u"Data/sMenu"_s);
     QCOMPARE(editor.state.menuFolder(), defaultFolder);
-    QCOMPARE(editor.find<QLineEdit>("vMNUDir")->text(), defaultFolder);
+    QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(), defaultFolder);
     QCOMPARE(editor.state.cfgPath(), defaultFolder + u"/data/menu.cfg"_s);
     QCOMPARE(editor.find<QComboBox>("SizeBox")->currentIndex(), 0);
     QCOMPARE(editor.find<QWidget>("PhoneScreen")->geometry(), QRect(63, 106, 130, 130));
@@ -205,10 +205,10 @@ void TestSettings::savedLanguage()
     editor.workspace.writeFile(u"Data/settings.stg"_s, encodeSettings(saved));
     editor.start();
 
-    auto* box = editor.find<QComboBox>("LangBox");
+    auto* box = editor.find<QComboBox>("LanguageBox");
     QCOMPARE(box->currentText(), shown);
     QCOMPARE(box->isEnabled(), dictionary);
-    QCOMPARE(editor.find<QPushButton>("bQuit")->text(), quitCaption);
+    QCOMPARE(editor.find<QPushButton>("QuitButton")->text(), quitCaption);
 }
 
 void TestSettings::writeFailureIsReported()
@@ -216,7 +216,7 @@ void TestSettings::writeFailureIsReported()
     EditorFixture editor;
     const QString path = editor.workspace.makeFolder(u"Data/settings.stg"_s);
     editor.start();
-    editor.find<QPushButton>("bSaveSett")->click();
+    editor.find<QPushButton>("SaveSettingsButton")->click();
 
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Information), 0);
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);

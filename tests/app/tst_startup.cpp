@@ -64,9 +64,9 @@ void TestStartup::emptyDataFolderStartsWithDefaults()
         QVERIFY2(editor.workspace.exists(folder), qPrintable(folder));
     QVERIFY(!editor.workspace.exists(u"Data/fs/3"_s));
 
-    QCOMPARE(editor.find<QLineEdit>("vMNUDir")->text(), editor.workspace.path(u"Data/sMenu"_s));
-    QVERIFY(editor.find<QTabWidget>("Editor")->isVisible());
-    QCOMPARE(editor.find<QTabWidget>("Editor")->currentWidget()->objectName(), u"MenuEditor"_s);
+    QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(), editor.workspace.path(u"Data/sMenu"_s));
+    QVERIFY(editor.find<QTabWidget>("Pages")->isVisible());
+    QCOMPARE(editor.find<QTabWidget>("Pages")->currentWidget()->objectName(), u"MenuEditor"_s);
     QVERIFY(editor.find<QLineEdit>("i_name")->hasFocus());
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню"_s);
 
@@ -74,10 +74,10 @@ void TestStartup::emptyDataFolderStartsWithDefaults()
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              u"Не найден "_s + editor.workspace.path(u"Data/sMenu/data/menu.cfg"_s));
     QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
-    QVERIFY(!editor.find<QComboBox>("LangBox")->isEnabled());
-    QVERIFY(!editor.find<QPushButton>("HistVerB")->isVisible());
+    QVERIFY(!editor.find<QComboBox>("LanguageBox")->isEnabled());
+    QVERIFY(!editor.find<QPushButton>("VersionHistoryButton")->isVisible());
 
-    QToolButton* warning = editor.find<QToolButton>("ErrorWarn");
+    QToolButton* warning = editor.find<QToolButton>("StartupWarningsButton");
     QVERIFY(warning->isVisible());
     QCOMPARE(warning->text(), u"!!!"_s);
     QTest::mouseClick(warning, Qt::LeftButton);
@@ -112,8 +112,8 @@ void TestStartup::cobexProbes()
     editor.start();
 
     QCOMPARE(editor.state.errorNotes(), notes);
-    QCOMPARE(editor.find<QToolButton>("ErrorWarn")->isVisible(), !notes.isEmpty());
-    QPushButton* setup = editor.find<QPushButton>("bCobexSetup");
+    QCOMPARE(editor.find<QToolButton>("StartupWarningsButton")->isVisible(), !notes.isEmpty());
+    QPushButton* setup = editor.find<QPushButton>("CobexSetupButton");
     QCOMPARE(setup->isEnabled(), haveSetup);
     QCOMPARE(setup->width(), setupWidth);
 }
@@ -126,15 +126,15 @@ void TestStartup::optionalFilesShowTheirControls()
     editor.workspace.writeFile(u"Data/Buffer.buf"_s, "a|b|FILE|x\r\nc|d|FOLDER|y\r\n");
     editor.start();
 
-    editor.find<QTabWidget>("Editor")->setCurrentIndex(2);
-    QVERIFY(editor.find<QPushButton>("HistVerB")->isVisible());
+    editor.find<QTabWidget>("Pages")->setCurrentIndex(2);
+    QVERIFY(editor.find<QPushButton>("VersionHistoryButton")->isVisible());
     FileOpener opener;
     QDesktopServices::setUrlHandler(u"file"_s, &opener, "open");
-    editor.find<QPushButton>("HistVerB")->click();
+    editor.find<QPushButton>("VersionHistoryButton")->click();
     QDesktopServices::unsetUrlHandler(u"file"_s);
     QCOMPARE(opener.opened,
              QList{QUrl::fromLocalFile(editor.workspace.path(u"Data/changelog.txt"_s))});
-    QVERIFY(editor.find<QComboBox>("LangBox")->isEnabled());
+    QVERIFY(editor.find<QComboBox>("LanguageBox")->isEnabled());
     QCOMPARE(editor.find<LineList>("Buffer")->lines(),
              (QStringList{u"a|b|FILE|x"_s, u"c|d|FOLDER|y"_s}));
 
@@ -142,8 +142,8 @@ void TestStartup::optionalFilesShowTheirControls()
     EditorFixture without;
     without.start();
     without.workspace.writeFile(u"Data/changelog.txt"_s, "1.0");
-    without.find<QTabWidget>("Editor")->setCurrentIndex(2);
-    QVERIFY(!without.find<QPushButton>("HistVerB")->isVisible());
+    without.find<QTabWidget>("Pages")->setCurrentIndex(2);
+    QVERIFY(!without.find<QPushButton>("VersionHistoryButton")->isVisible());
 }
 
 void TestStartup::commandLineFile_data()
@@ -214,10 +214,10 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     ScriptedPrompts prompts;
     QList<int> progress;
     SplashScreen splash(WindowSet::windowCount, [&](std::function<void()> advance) {
-        progress.append(splash.findChild<QProgressBar*>(u"LD"_s)->value());
+        progress.append(splash.findChild<QProgressBar*>(u"ProgressBar"_s)->value());
         return std::make_unique<WindowSet>(state, prompts, QString(), [&] {
             advance();
-            progress.append(splash.findChild<QProgressBar*>(u"LD"_s)->value());
+            progress.append(splash.findChild<QProgressBar*>(u"ProgressBar"_s)->value());
         });
     });
     QCOMPARE(splash.size(), QSize(256, 100));
@@ -225,8 +225,8 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     QVERIFY(QTest::qWaitFor([&] { return splash.windows() != nullptr; }, 3000));
 
     QVERIFY(!splash.isVisible());
-    QVERIFY(splash.windows()->mainForm().isVisible());
-    QCOMPARE(splash.findChild<QProgressBar*>(u"LD"_s)->maximum(), WindowSet::windowCount);
+    QVERIFY(splash.windows()->mainWindow().isVisible());
+    QCOMPARE(splash.findChild<QProgressBar*>(u"ProgressBar"_s)->maximum(), WindowSet::windowCount);
     QList<int> expected;
     for (int made = 0; made <= WindowSet::windowCount; ++made)
         expected.append(made);
@@ -235,7 +235,7 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     // The dialogs, made in their order after the main window, are its own.
     QStringList dialogs;
     for (const QDialog* dialog :
-         splash.windows()->mainForm().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+         splash.windows()->mainWindow().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         dialogs.append(dialog->objectName());
     QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SendDestinationDialog"_s, u"f_shortcuts"_s, u"CIcons"_s,
                                    u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));

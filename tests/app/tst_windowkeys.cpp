@@ -33,16 +33,16 @@ void TestWindowKeys::everyCommandHasItsKey_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("new") << u"NewAct"_s << u"F1"_s;
-    QTest::newRow("save") << u"SaveAct"_s << u"F2"_s;
-    QTest::newRow("open") << u"OpenAct"_s << u"F3"_s;
-    QTest::newRow("cancel") << u"CancelAct"_s << u"F5"_s;
-    QTest::newRow("clear") << u"ClearFileds"_s << u"F7"_s;
-    QTest::newRow("quit") << u"QuitAct"_s << u"F10"_s;
-    QTest::newRow("focus list") << u"FocusOnCF"_s << u"Alt+C"_s;
-    QTest::newRow("up") << u"MoveStringUp"_s << u"Ctrl+Up"_s;
-    QTest::newRow("down") << u"MoveStringDown"_s << u"Ctrl+Down"_s;
-    QTest::newRow("delete") << u"DelAct"_s << u"Ctrl+D, Del"_s;
+    QTest::newRow("new") << u"newFileAction"_s << u"F1"_s;
+    QTest::newRow("save") << u"saveAction"_s << u"F2"_s;
+    QTest::newRow("open") << u"openAction"_s << u"F3"_s;
+    QTest::newRow("cancel") << u"cancelEditAction"_s << u"F5"_s;
+    QTest::newRow("clear") << u"clearFieldsAction"_s << u"F7"_s;
+    QTest::newRow("quit") << u"quitAction"_s << u"F10"_s;
+    QTest::newRow("focus list") << u"focusItemListAction"_s << u"Alt+C"_s;
+    QTest::newRow("up") << u"moveLineUpAction"_s << u"Ctrl+Up"_s;
+    QTest::newRow("down") << u"moveLineDownAction"_s << u"Ctrl+Down"_s;
+    QTest::newRow("delete") << u"deleteLineAction"_s << u"Ctrl+D, Del"_s;
 }
 
 void TestWindowKeys::everyCommandHasItsKey()
@@ -84,7 +84,7 @@ void TestWindowKeys::quitAsksOnlyWithUnsavedChanges()
     editor.state.setCfgChanged(cfgChanged);
     editor.prompts.answerNext(answer);
     // F10 acts on every page.
-    editor.find<QTabWidget>("Editor")->setCurrentIndex(1);
+    editor.find<QTabWidget>("Pages")->setCurrentIndex(1);
     QTest::keyClick(&editor.window(), Qt::Key_F10);
 
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), questions);
@@ -121,7 +121,7 @@ void TestWindowKeys::delInTextFieldDeletesCharacters()
     EditorFixture editor;
     editor.start();
     bool deleteCommandRan = false;
-    connect(editor.find<ActionList>("ActionList")->DelAct, &QAction::triggered, this,
+    connect(editor.find<ActionList>("ActionList")->deleteLineAction, &QAction::triggered, this,
             [&] { deleteCommandRan = true; });
     QLineEdit* name = editor.find<QLineEdit>("i_name");
     name->setFocus();
@@ -146,8 +146,8 @@ void TestWindowKeys::editMenuActsOnItsField()
     parameter->selectAll();
     QTimer::singleShot(0, this, [actions] {
         // The context menu is open now.
-        QVERIFY(actions->EditCut1->isEnabled());
-        actions->EditCut1->trigger();
+        QVERIFY(actions->cutAction->isEnabled());
+        actions->cutAction->trigger();
         // Choosing an entry closes the menu, however it was chosen.
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
@@ -156,7 +156,7 @@ void TestWindowKeys::editMenuActsOnItsField()
     });
     Q_EMIT parameter->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(parameter->text(), QString());
-    QCOMPARE(actions->EditCut1->text(), u"Вырезать"_s);
+    QCOMPARE(actions->cutAction->text(), u"Вырезать"_s);
 }
 
 void TestWindowKeys::menuPageKeysActOnlyThere_data()
@@ -213,7 +213,7 @@ void TestWindowKeys::menuPageKeysActOnlyThere()
         QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
         dialog->hide();
     } else {
-        editor.find<QTabWidget>("Editor")->setCurrentIndex(1);
+        editor.find<QTabWidget>("Pages")->setCurrentIndex(1);
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
         QTest::keyClick(focused, key.key(), key.keyboardModifiers());

@@ -80,7 +80,7 @@ public:
     void startOnCfgPage()
     {
         start();
-        find<QTabWidget>("Editor")->setCurrentWidget(find<QWidget>("CFGEditor"));
+        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CFGEditor"));
     }
 
     void click(const char* button) const

@@ -49,7 +49,7 @@ struct ValueEditor : EditorFixture
         writeMenuFolderFile(u"data/images/bad.png"_s, "no picture");
         writePicture(workspace, images + u"icons/star.png"_s, {8, 8}, Qt::red);
         start();
-        find<QTabWidget>("Editor")->setCurrentWidget(find<QWidget>("CFGEditor"));
+        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CFGEditor"));
     }
 
     LineList* cfg() const { return find<LineList>("CFG"); }
@@ -750,7 +750,7 @@ void TestCfgValues::replacingTheLinesHidesTheBoxes_data()
     });
     QTest::newRow("another menu folder") << Command([](ValueEditor& e) {
         e.prompts.chooseNextFolder(e.workspace.makeFolder(u"otherMenu"_s));
-        e.press("BrowseMNUFol");
+        e.press("BrowseMenuFolderButton");
     });
 }
 

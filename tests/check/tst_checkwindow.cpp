@@ -79,12 +79,12 @@ void TestCheckWindow::findingsShowTheirLine()
     QCOMPARE(editor.messages().size(), 2);
 
     editor.activate(u"nope.mnu"_s);
-    QCOMPARE(editor.find<QTabWidget>("Editor")->currentIndex(), 0);
+    QCOMPARE(editor.find<QTabWidget>("Pages")->currentIndex(), 0);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
     QCOMPARE(editor.find<LineList>("ContentsFile")->selectedRow(), 1);
 
     editor.activate(u"abc"_s);
-    QCOMPARE(editor.find<QTabWidget>("Editor")->currentIndex(), 1);
+    QCOMPARE(editor.find<QTabWidget>("Pages")->currentIndex(), 1);
     QCOMPARE(editor.find<LineList>("CFG")->selectedRow(), 1);
     // The line shows its value box, as when it is clicked.
     QVERIFY(editor.find<QWidget>("ValueBox")->isVisible());

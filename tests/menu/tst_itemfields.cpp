@@ -160,7 +160,7 @@ void TestItemFields::loadingSetsTheActionButton()
     QCOMPARE(editor.find<QPushButton>("ActButton")->text(), caption);
     QCOMPARE(editor.find<QPushButton>("ActButton")->isEnabled(), enabled);
     QVERIFY(editor.changeEnabled());
-    QVERIFY(editor.window().findChild<QAction*>(u"CancelAct"_s)->isEnabled());
+    QVERIFY(editor.window().findChild<QAction*>(u"cancelEditAction"_s)->isEnabled());
     QVERIFY(editor.find<QPushButton>("CancelEditButton")->isEnabled());
     QVERIFY(editor.find<QToolButton>("Del")->isVisible());
     QVERIFY(editor.field("i_name")->hasFocus());
@@ -255,7 +255,7 @@ void TestItemFields::cancelActsOnlyOnTheMenuPage()
 {
     FieldsFixture editor;
     doubleClickRow(editor.items(), 1);
-    auto* pages = editor.find<QTabWidget>("Editor");
+    auto* pages = editor.find<QTabWidget>("Pages");
     pages->setCurrentIndex(1);
     QTest::keyClick(&editor.window(), Qt::Key_F5);
     QVERIFY(editor.changeEnabled());

@@ -85,9 +85,9 @@ void TestItemList::choosingOffersOnlyPossibleMoves()
     QVERIFY(!editor.enabled("Del"));
     clickRow(editor.items(), row);
     QCOMPARE(editor.enabled("mUp"), up);
-    QCOMPARE(editor.enabled("MoveStringUp"), up);
+    QCOMPARE(editor.enabled("moveLineUpAction"), up);
     QCOMPARE(editor.enabled("mDown"), down);
-    QCOMPARE(editor.enabled("MoveStringDown"), down);
+    QCOMPARE(editor.enabled("moveLineDownAction"), down);
     QVERIFY(editor.enabled("Del"));
     QVERIFY(editor.find<QToolButton>("ToBuffer")->isEnabledTo(editor.find<QWidget>("BufGroup")));
 }
@@ -117,7 +117,7 @@ void TestItemList::moveButtonsAndKeys()
     QTest::mouseClick(editor.find<QToolButton>("mDown"), Qt::LeftButton);
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
     QVERIFY(!editor.enabled("mDown"));
-    QVERIFY(!editor.enabled("MoveStringDown"));
+    QVERIFY(!editor.enabled("moveLineDownAction"));
     QTest::keyClick(items, Qt::Key_Down, Qt::ControlModifier); // nothing below the last
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
 }
@@ -164,7 +164,7 @@ void TestItemList::deleteOnlyLineEmptiesTheList()
     clickRow(editor.items(), 0);
     QTest::mouseClick(editor.find<QToolButton>("Del"), Qt::LeftButton);
     QVERIFY(editor.items()->isEmpty());
-    for (const char* name : {"Del", "mUp", "mDown", "MoveStringUp", "MoveStringDown"})
+    for (const char* name : {"Del", "mUp", "mDown", "moveLineUpAction", "moveLineDownAction"})
         QVERIFY2(!editor.enabled(name), name);
     QVERIFY(editor.find<QLabel>("mnu_changedlabel")->isEnabled());
 
@@ -180,7 +180,7 @@ void TestItemList::delInAFieldKeepsTheLines_data()
     QTest::newRow("name") << u"i_name"_s;
     QTest::newRow("read-only type") << u"i_tlink"_s;
     QTest::newRow("parameter") << u"i_param"_s;
-    QTest::newRow("read-only folder bar") << u"vMNUDir"_s;
+    QTest::newRow("read-only folder bar") << u"MenuFolderField"_s;
 }
 
 // Del in a text field is the field's own key, also where the field takes no typing; only

@@ -473,12 +473,12 @@ void TestMenuFiles::chooseFolderWithoutMenuCfg()
     editor.find<QWidget>("PhoneScreen")->show();
     editor.state.setMenuChanged(true);
     editor.prompts.chooseNextFolder(other);
-    QTest::mouseClick(editor.find<QToolButton>("BrowseMNUFol"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("BrowseMenuFolderButton"), Qt::LeftButton);
 
     QCOMPARE(editor.prompts.shown().first().title,
              u"Выберите рабочую папку с меню \"Пуск\" (sMenu)"_s);
     QCOMPARE(editor.state.menuFolder(), other);
-    QCOMPARE(editor.find<QLineEdit>("vMNUDir")->text(), other);
+    QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(), other);
     QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"apps.mnu"_s});
     QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"apps.mnu"_s});
     QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
@@ -509,14 +509,14 @@ void TestMenuFiles::keysOpenMenusOnlyOnMenuPage()
                                    u"&4 Отправить на телефон..."_s}));
     saveMenu->close();
 
-    editor.find<QTabWidget>("Editor")->setCurrentIndex(1);
+    editor.find<QTabWidget>("Pages")->setCurrentIndex(1);
     QTest::keyClick(&editor.window(), Qt::Key_F3);
     QVERIFY(!openMenu->isVisible());
     editor.prompts.runNextDialog(typeNameAndOk(u"x"_s));
     QTest::keyClick(&editor.window(), Qt::Key_F1);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Dialog), 0);
 
-    editor.find<QTabWidget>("Editor")->setCurrentIndex(0);
+    editor.find<QTabWidget>("Pages")->setCurrentIndex(0);
     QTest::keyClick(&editor.window(), Qt::Key_F3);
     QVERIFY(openMenu->isVisible());
     openMenu->close();

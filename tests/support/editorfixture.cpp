@@ -13,7 +13,7 @@ EditorFixture::~EditorFixture() = default;
 void EditorFixture::start(const QString& commandLineFile)
 {
     m_windows = std::make_unique<WindowSet>(state, prompts, commandLineFile);
-    MainWindow& form = m_windows->mainForm();
+    MainWindow& form = m_windows->mainWindow();
     QObject::connect(&form, &MainWindow::quitConfirmed, &form, [this] { m_quitConfirmed = true; });
     form.show();
     form.activateWindow();
@@ -23,12 +23,12 @@ void EditorFixture::start(const QString& commandLineFile)
 
 MainWindow& EditorFixture::window() const
 {
-    return m_windows->mainForm();
+    return m_windows->mainWindow();
 }
 
 QWidget* EditorFixture::rootWidget() const
 {
-    return &m_windows->mainForm();
+    return &m_windows->mainWindow();
 }
 
 QString EditorFixture::menuFolderFile(const QString& relative) const

@@ -77,7 +77,7 @@ struct SendFixture : EditorFixture
     void sendMenu() const { find<QAction>("MenuSendOnPhone")->trigger(); }
     void sendCfg() const
     {
-        find<QTabWidget>("Editor")->setCurrentIndex(1);
+        find<QTabWidget>("Pages")->setCurrentIndex(1);
         QTest::mouseClick(find<QPushButton>("SendOnPhone"), Qt::LeftButton);
     }
 };
@@ -201,7 +201,7 @@ void TestSending::setUpToolWithoutAMenuFile()
     SendFixture editor;
     const QString setupRecord = installTool(editor.workspace, u"obexsetup.exe"_s);
     editor.start();
-    QTest::mouseClick(editor.find<QPushButton>("bCobexSetup"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("CobexSetupButton"), Qt::LeftButton);
     // No working folder is given: the tool starts in the editor's own.
     QCOMPARE(recorded(setupRecord), (QStringList{canonical(QDir::currentPath()), u"\\Data"_s}));
 }
