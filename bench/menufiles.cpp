@@ -52,9 +52,9 @@ int main(int argc, char* argv[])
     const QByteArray bytes = bigMenuFile();
     const QString path = editor.writeMenuFolderFile(u"mnu/big.mnu"_s, bytes);
     editor.start();
-    LineList* items = editor.find<LineList>("ContentsFile");
-    QAction* open = editor.window().findChild<QAction*>(u"mOpen"_s);
-    QAction* save = editor.window().findChild<QAction*>(u"mSave"_s);
+    LineList* items = editor.find<LineList>("ItemList");
+    QAction* open = editor.window().findChild<QAction*>(u"OpenEntry"_s);
+    QAction* save = editor.window().findChild<QAction*>(u"SaveEntry"_s);
 
     const double baseline = medianMilliseconds([&] { readTextLines(path); });
     const double opening = medianMilliseconds([&] {

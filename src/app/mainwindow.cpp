@@ -165,7 +165,7 @@ void MainWindow::wireCommands()
 {
     connect(m_actions->quitAction, &QAction::triggered, m_optionsPanel, &OptionsPanel::quit);
     connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::quitConfirmed);
-    connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::BrowseMNUFolClick);
+    connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::chooseMenuFolder);
     connect(&m_state, &AppState::menuFolderChanged, m_menuFolderEdit,
             [this](const QString& folder) {
                 m_menuFolderEdit->setText(QDir::toNativeSeparators(folder));
@@ -187,19 +187,19 @@ void MainWindow::wireCommands()
     connect(m_actions->checkAction, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
     connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
-    connect(m_actions->newFileAction, &QAction::triggered, m_menuFiles, &MenuFiles::NewActExecute);
+    connect(m_actions->newFileAction, &QAction::triggered, m_menuFiles, &MenuFiles::newFile);
     connect(m_actions->cancelEditAction, &QAction::triggered, m_itemEditor,
-            &ItemEditor::CancelActExecute);
+            &ItemEditor::cancelEdit);
     connect(m_actions->clearFieldsAction, &QAction::triggered, m_itemEditor,
-            &ItemEditor::ClearFiledsExecute);
+            &ItemEditor::clearFields);
     connect(m_actions->focusItemListAction, &QAction::triggered, m_itemEditor,
-            &ItemEditor::FocusOnCFExecute);
+            &ItemEditor::focusItemList);
     connect(m_actions->moveLineUpAction, &QAction::triggered, m_itemListCommands,
-            &ItemListCommands::MoveStringUpExecute);
+            &ItemListCommands::moveUpByKey);
     connect(m_actions->moveLineDownAction, &QAction::triggered, m_itemListCommands,
-            &ItemListCommands::MoveStringDownExecute);
+            &ItemListCommands::moveDownByKey);
     connect(m_actions->deleteLineAction, &QAction::triggered, m_itemListCommands,
-            &ItemListCommands::DelActExecute);
+            &ItemListCommands::deleteLine);
     connect(m_actions->saveAction, &QAction::triggered, m_menuFiles, &MenuFiles::popUpSaveMenu);
     connect(m_actions->openAction, &QAction::triggered, m_menuFiles, &MenuFiles::popUpOpenMenu);
     for (QLineEdit* field : m_menuPage->clipboardMenuFields())
@@ -272,7 +272,7 @@ void MainWindow::startEditing()
     m_pages->setCurrentWidget(m_menuPage);
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);
-    m_menuFiles->RefreshMenuLists();
+    m_menuFiles->refreshMenuLists();
     m_preview->beginDrawing();
 }
 
@@ -310,7 +310,7 @@ void MainWindow::attachDialogs(const Dialogs& dialogs)
         return phoneFolders.pick(PickerKind::PhoneFolder, PickerOpening::ActionButton);
     });
     connect(&dialogs.chooser, &FileChooser::menuListsRefreshRequested, m_menuFiles,
-            &MenuFiles::RefreshMenuLists);
+            &MenuFiles::refreshMenuLists);
     applyHintTiming();
 }
 

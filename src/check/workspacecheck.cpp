@@ -382,7 +382,7 @@ private:
     // Checks one item; returns the menu file it opens when it is a submenu that exists.
     QString checkMenuLine(const QString& path, int line, const QString& text)
     {
-        const MenuItem item = SplitMenuLine(text);
+        const MenuItem item = splitMenuLine(text);
         if (item.name.size() > longestName)
             add(path, line, Severity::Warning,
                 Translate("Название длиннее 30 символов (%1)").arg(item.name.size()));

@@ -23,23 +23,26 @@ BufferCommands::BufferCommands(AppState& state, Prompts& prompts, MenuEditorPage
     setObjectName(u"BufferCommands"_s);
     BufferGroup* group = page.bufferGroup();
     LineList* buffer = group->buffer();
-    connect(group->toBuffer(), &QToolButton::clicked, this, &BufferCommands::ToBufferClick);
-    connect(group->allToBuffer(), &QToolButton::clicked, this, &BufferCommands::AllToBufferClick);
-    connect(group->fromBuffer(), &QToolButton::clicked, this, &BufferCommands::FromBufferClick);
-    connect(group->allFromBuffer(), &QToolButton::clicked, this,
-            &BufferCommands::AllFromBufferClick);
-    connect(group->saveBuffer(), &QToolButton::clicked, this, &BufferCommands::SaveBufferClick);
-    connect(group->clearBuffer(), &QToolButton::clicked, this, &BufferCommands::ClearBufferClick);
-    connect(group->deleteFromBuffer(), &QToolButton::clicked, this,
-            &BufferCommands::DelFromBufferClick);
-    connect(buffer, &LineList::userSelected, this, &BufferCommands::BufferClick);
-    connect(buffer, &LineList::doubleClicked, this, &BufferCommands::FromBufferClick);
-    connect(group->menuFiles(), &QComboBox::activated, this, &BufferCommands::bufMNUSelect);
-    connect(page.showBufferButton(), &QToolButton::clicked, this, &BufferCommands::ShowBufferClick);
-    connect(group, &BufferGroup::freeAreaDoubleClicked, this, &BufferCommands::ShowBufferClick);
+    connect(group->toBufferButton(), &QToolButton::clicked, this, &BufferCommands::copyToBuffer);
+    connect(group->allToBufferButton(), &QToolButton::clicked, this,
+            &BufferCommands::copyAllToBuffer);
+    connect(group->fromBufferButton(), &QToolButton::clicked, this,
+            &BufferCommands::copyFromBuffer);
+    connect(group->allFromBufferButton(), &QToolButton::clicked, this,
+            &BufferCommands::copyAllFromBuffer);
+    connect(group->saveBufferButton(), &QToolButton::clicked, this, &BufferCommands::saveBuffer);
+    connect(group->clearBufferButton(), &QToolButton::clicked, this, &BufferCommands::clearBuffer);
+    connect(group->deleteFromBufferButton(), &QToolButton::clicked, this,
+            &BufferCommands::deleteFromBuffer);
+    connect(buffer, &LineList::userSelected, this, &BufferCommands::offerBufferLine);
+    connect(buffer, &LineList::doubleClicked, this, &BufferCommands::copyFromBuffer);
+    connect(group->menuFiles(), &QComboBox::activated, this,
+            &BufferCommands::fillBufferFromMenuFile);
+    connect(page.showBufferButton(), &QToolButton::clicked, this, &BufferCommands::toggleBuffer);
+    connect(group, &BufferGroup::freeAreaDoubleClicked, this, &BufferCommands::toggleBuffer);
     // A line of the item list dropped on the buffer is copied into it.
     (new LineDropTarget(
-         QString::fromLatin1(ItemList::listName), [this] { ToBufferClick(); }, this))
+         QString::fromLatin1(ItemList::listName), [this] { copyToBuffer(); }, this))
         ->install(buffer);
 
     connect(buffer, &LineList::linesChanged, this, &BufferCommands::applyBufferRule);
@@ -72,11 +75,11 @@ void BufferCommands::setMenuFileNames(const QStringList& names)
 
 void BufferCommands::offerCopyToBuffer(bool offered)
 {
-    m_page.bufferGroup()->toBuffer()->setEnabled(offered);
+    m_page.bufferGroup()->toBufferButton()->setEnabled(offered);
 }
 
 // A copy of one line needs a chosen line; without one nothing happens.
-void BufferCommands::ToBufferClick()
+void BufferCommands::copyToBuffer()
 {
     const ItemList* items = m_page.itemList();
     const int row = items->selectedRow();
@@ -84,14 +87,14 @@ void BufferCommands::ToBufferClick()
         m_page.bufferGroup()->buffer()->appendLine(items->line(row));
 }
 
-void BufferCommands::AllToBufferClick()
+void BufferCommands::copyAllToBuffer()
 {
     LineList* buffer = m_page.bufferGroup()->buffer();
     for (const QString& line : m_page.itemList()->lines())
         buffer->appendLine(line);
 }
 
-void BufferCommands::FromBufferClick()
+void BufferCommands::copyFromBuffer()
 {
     const LineList* buffer = m_page.bufferGroup()->buffer();
     const int row = buffer->selectedRow();
@@ -102,7 +105,7 @@ void BufferCommands::FromBufferClick()
     m_state.setMenuChanged(true);
 }
 
-void BufferCommands::AllFromBufferClick()
+void BufferCommands::copyAllFromBuffer()
 {
     ItemList* items = m_page.itemList();
     m_page.history().record(Translate("Всё из буфера"), [&] {
@@ -112,20 +115,20 @@ void BufferCommands::AllFromBufferClick()
     m_state.setMenuChanged(true);
 }
 
-void BufferCommands::SaveBufferClick()
+void BufferCommands::saveBuffer()
 {
     writeLinesOrReport(bufferFilePath(), m_page.bufferGroup()->buffer()->lines(), m_prompts);
 }
 
 // Only the list is emptied; the buffer file keeps what was last saved.
-void BufferCommands::ClearBufferClick()
+void BufferCommands::clearBuffer()
 {
     m_page.bufferGroup()->buffer()->setLines({});
 }
 
 // Deleting the first line selects the new first line, any other the line above it. When the
 // buffer empties, deleting is no longer offered until a line is chosen again.
-void BufferCommands::DelFromBufferClick()
+void BufferCommands::deleteFromBuffer()
 {
     BufferGroup* group = m_page.bufferGroup();
     LineList* buffer = group->buffer();
@@ -136,21 +139,21 @@ void BufferCommands::DelFromBufferClick()
             buffer->selectRow(std::max(row - 1, 0));
     }
     if (buffer->isEmpty()) {
-        group->deleteFromBuffer()->hide();
-        group->allFromBuffer()->setEnabled(false);
-        group->fromBuffer()->setEnabled(false);
+        group->deleteFromBufferButton()->hide();
+        group->allFromBufferButton()->setEnabled(false);
+        group->fromBufferButton()->setEnabled(false);
     }
 }
 
-void BufferCommands::BufferClick()
+void BufferCommands::offerBufferLine()
 {
     BufferGroup* group = m_page.bufferGroup();
-    group->fromBuffer()->setEnabled(true);
-    group->deleteFromBuffer()->show();
+    group->fromBufferButton()->setEnabled(true);
+    group->deleteFromBufferButton()->show();
 }
 
 // The buffer's lines are replaced without a question; a file that cannot be read leaves them.
-void BufferCommands::bufMNUSelect(int index)
+void BufferCommands::fillBufferFromMenuFile(int index)
 {
     const QString name = m_page.bufferGroup()->menuFiles()->itemText(index);
     const QString path = m_state.menuFolderPath(u"\\mnu\\"_s + name);
@@ -158,7 +161,7 @@ void BufferCommands::bufMNUSelect(int index)
         m_page.bufferGroup()->buffer()->setLines(*lines);
 }
 
-void BufferCommands::ShowBufferClick()
+void BufferCommands::toggleBuffer()
 {
     m_page.setBufferShown(!m_page.isBufferShown());
 }
@@ -167,10 +170,10 @@ void BufferCommands::applyBufferRule()
 {
     BufferGroup* group = m_page.bufferGroup();
     if (group->buffer()->isEmpty()) {
-        group->allFromBuffer()->setEnabled(false);
-        group->fromBuffer()->setEnabled(false);
+        group->allFromBufferButton()->setEnabled(false);
+        group->fromBufferButton()->setEnabled(false);
     } else {
-        group->allFromBuffer()->setEnabled(true);
+        group->allFromBufferButton()->setEnabled(true);
     }
 }
 
@@ -178,9 +181,9 @@ void BufferCommands::applyItemListRule()
 {
     BufferGroup* group = m_page.bufferGroup();
     if (m_page.itemList()->isEmpty()) {
-        group->allToBuffer()->setEnabled(false);
-        group->toBuffer()->setEnabled(false);
+        group->allToBufferButton()->setEnabled(false);
+        group->toBufferButton()->setEnabled(false);
     } else {
-        group->allToBuffer()->setEnabled(true);
+        group->allToBufferButton()->setEnabled(true);
     }
 }

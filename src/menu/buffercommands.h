@@ -29,16 +29,16 @@ public:
     // Offers copying the chosen line of the item list into the buffer (">"), or withdraws it.
     void offerCopyToBuffer(bool offered);
 
-    void ToBufferClick();
-    void AllToBufferClick();
-    void FromBufferClick();
-    void AllFromBufferClick();
-    void SaveBufferClick();
-    void ClearBufferClick();
-    void DelFromBufferClick();
-    void BufferClick();
-    void bufMNUSelect(int index);
-    void ShowBufferClick();
+    void copyToBuffer();
+    void copyAllToBuffer();
+    void copyFromBuffer();
+    void copyAllFromBuffer();
+    void saveBuffer();
+    void clearBuffer();
+    void deleteFromBuffer();
+    void offerBufferLine();
+    void fillBufferFromMenuFile(int index);
+    void toggleBuffer();
 
 private:
     QString bufferFilePath() const;

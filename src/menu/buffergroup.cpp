@@ -34,10 +34,10 @@ QToolButton* bufferButton(const char* objectName, const QString& text, const QSt
 
 BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), parent)
 {
-    setObjectName(QStringLiteral("BufGroup"));
+    setObjectName(QStringLiteral("BufferGroup"));
 
     m_menuFiles = new QComboBox(this);
-    m_menuFiles->setObjectName(QStringLiteral("bufMNU"));
+    m_menuFiles->setObjectName(QStringLiteral("BufferMenuFileList"));
     keepItemsAsData(*m_menuFiles);
     m_menuFiles->setToolTip(Translate("Список ..\\mnu"));
     m_menuFiles->setAccessibleName(m_menuFiles->toolTip());
@@ -46,23 +46,24 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
     m_menuFiles->setGeometry(listLeft, menuFilesTop, listWidth, 24);
 
     m_buffer = new LineList(this);
-    m_buffer->setObjectName(QStringLiteral("Buffer"));
+    m_buffer->setObjectName(QStringLiteral("BufferList"));
     m_buffer->setFont(fixedPitchFont(13));
     m_buffer->setAccessibleName(title());
     m_buffer->setDragSource(true);
 
-    m_toBuffer = bufferButton("ToBuffer", QStringLiteral(">"), Translate("В буфер"), this);
+    m_toBuffer = bufferButton("ToBufferButton", QStringLiteral(">"), Translate("В буфер"), this);
     m_allToBuffer =
-        bufferButton("AllToBuffer", QStringLiteral(">>"), Translate("Всё в буфер"), this);
-    m_fromBuffer = bufferButton("FromBuffer", QStringLiteral("<"), Translate("Из буфера"), this);
+        bufferButton("AllToBufferButton", QStringLiteral(">>"), Translate("Всё в буфер"), this);
+    m_fromBuffer =
+        bufferButton("FromBufferButton", QStringLiteral("<"), Translate("Из буфера"), this);
     m_allFromBuffer =
-        bufferButton("AllFromBuffer", QStringLiteral("<<"), Translate("Всё из буфера"), this);
-    m_saveBuffer = bufferButton("SaveBuffer", QString(), Translate("Сохранить буфер"), this);
+        bufferButton("AllFromBufferButton", QStringLiteral("<<"), Translate("Всё из буфера"), this);
+    m_saveBuffer = bufferButton("SaveBufferButton", QString(), Translate("Сохранить буфер"), this);
     m_saveBuffer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_clearBuffer =
-        bufferButton("ClearBuffer", QStringLiteral("CL"), Translate("Очистить буфер"), this);
+        bufferButton("ClearBufferButton", QStringLiteral("CL"), Translate("Очистить буфер"), this);
     m_deleteFromBuffer =
-        bufferButton("DelFromBuffer", QString(), Translate("Удалить из буфера"), this);
+        bufferButton("DeleteFromBufferButton", QString(), Translate("Удалить из буфера"), this);
     m_deleteFromBuffer->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     m_fromBuffer->setEnabled(false);
     m_allFromBuffer->setEnabled(false);

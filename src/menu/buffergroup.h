@@ -6,7 +6,7 @@ class LineList;
 class QComboBox;
 class QToolButton;
 
-// The item buffer BufGroup: a second list of menu lines beside the item list, with the buttons
+// The item buffer: a second list of menu lines beside the item list, with the buttons
 // that copy lines to and from it and the list of menu files it can be filled from.
 class BufferGroup : public QGroupBox
 {
@@ -17,13 +17,13 @@ public:
 
     LineList* buffer() const { return m_buffer; }
     QComboBox* menuFiles() const { return m_menuFiles; }
-    QToolButton* toBuffer() const { return m_toBuffer; }
-    QToolButton* allToBuffer() const { return m_allToBuffer; }
-    QToolButton* fromBuffer() const { return m_fromBuffer; }
-    QToolButton* allFromBuffer() const { return m_allFromBuffer; }
-    QToolButton* saveBuffer() const { return m_saveBuffer; }
-    QToolButton* clearBuffer() const { return m_clearBuffer; }
-    QToolButton* deleteFromBuffer() const { return m_deleteFromBuffer; }
+    QToolButton* toBufferButton() const { return m_toBuffer; }
+    QToolButton* allToBufferButton() const { return m_allToBuffer; }
+    QToolButton* fromBufferButton() const { return m_fromBuffer; }
+    QToolButton* allFromBufferButton() const { return m_allFromBuffer; }
+    QToolButton* saveBufferButton() const { return m_saveBuffer; }
+    QToolButton* clearBufferButton() const { return m_clearBuffer; }
+    QToolButton* deleteFromBufferButton() const { return m_deleteFromBuffer; }
 
 Q_SIGNALS:
     // A double click on the group outside its controls: it hides the buffer again.

@@ -82,51 +82,51 @@ void forceCapitals(QLineEdit* edit)
 
 FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("ActPanel"));
+    setObjectName(QStringLiteral("FieldPanel"));
     setFrameShape(QFrame::StyledPanel);
 
     m_keepHint =
         new QLabel(Translate("Снимите галочку чтобы значения не стирались при добавлении"), this);
-    m_keepHint->setObjectName(QStringLiteral("Label16"));
+    m_keepHint->setObjectName(QStringLiteral("KeepHint"));
     m_showHide = new QToolButton(this);
-    m_showHide->setObjectName(QStringLiteral("SHFields"));
+    m_showHide->setObjectName(QStringLiteral("ShowHideFieldsButton"));
     m_showHide->setToolTip(Translate("Показать/скрыть"));
     m_showHide->setAccessibleName(m_showHide->toolTip());
     m_showHide->setFixedSize(24, 22);
 
-    m_name = field("i_name", "Введите здесь название пункта меню", this);
+    m_name = field("NameField", "Введите здесь название пункта меню", this);
     m_name->setValidator(new TypingLimit(m_name, nameTypingLimit));
     m_icon =
-        field("i_icon",
+        field("IconField",
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);
-    m_type = field("i_tlink", "Введите здесь тип пункта", this);
+    m_type = field("TypeField", "Введите здесь тип пункта", this);
     makeReadOnly(m_type);
     forceCapitals(m_type);
-    m_parameter = field("i_param", "Введите здесь параметр пункта меню", this);
+    m_parameter = field("ParameterField", "Введите здесь параметр пункта меню", this);
 
-    m_keepName = keepBox("cName", true, this);
-    m_keepIcon = keepBox("cIcon", false, this);
-    m_keepType = keepBox("cTLink", true, this);
-    m_keepParameter = keepBox("cParam", true, this);
+    m_keepName = keepBox("KeepNameBox", true, this);
+    m_keepIcon = keepBox("KeepIconBox", false, this);
+    m_keepType = keepBox("KeepTypeBox", true, this);
+    m_keepParameter = keepBox("KeepParameterBox", true, this);
 
     m_iconBrowse = new QToolButton(this);
-    m_iconBrowse->setObjectName(QStringLiteral("IconBrowse"));
+    m_iconBrowse->setObjectName(QStringLiteral("IconBrowseButton"));
     m_iconBrowse->setText(QStringLiteral("..."));
     m_iconBrowse->setAccessibleName(Translate("Обзор..."));
     m_iconPreview = new QLabel(this);
-    m_iconPreview->setObjectName(QStringLiteral("IconIm"));
+    m_iconPreview->setObjectName(QStringLiteral("IconPreview"));
     m_iconPreview->setFixedSize(16, 16);
     m_iconPreview->setAlignment(Qt::AlignCenter);
     m_iconPreview->hide();
 
-    m_action = button("ActButton", "Нет действия", this);
+    m_action = button("ActionButton", "Нет действия", this);
     m_action->setFixedSize(105, 24);
     m_action->setEnabled(false);
 
-    m_add = button("bAdd", "Добавить", this);
-    m_change = button("bEdit", "Изменить", this);
+    m_add = button("AddButton", "Добавить", this);
+    m_change = button("ChangeButton", "Изменить", this);
     m_cancel = button("CancelEditButton", "Отменить (F5)", this);
-    m_clear = button("bClearAll", "Очистить (F7)", this);
+    m_clear = button("ClearFieldsButton", "Очистить (F7)", this);
     m_add->setEnabled(false);
     m_change->setEnabled(false);
     m_cancel->setEnabled(false);

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The field panel ActPanel: the four fields of one item with their keep check boxes, the icon
+// The field panel: the four fields of one item with their keep check boxes, the icon
 // preview, the action button and the Add, Change, Cancel and Clear buttons.
 class FieldPanel : public QFrame
 {

@@ -30,17 +30,16 @@ IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEdit
     FieldPanel* fields = page.fieldPanel();
     QLineEdit* icon = fields->iconField();
     icon->installEventFilter(this);
-    connect(fields, &FieldPanel::iconCaptionClicked, this, &IconFieldCommands::i_iconDblClick);
-    connect(fields->iconBrowseButton(), &QToolButton::clicked, this,
-            &IconFieldCommands::i_iconDblClick);
+    connect(fields, &FieldPanel::iconCaptionClicked, this, &IconFieldCommands::pickIcon);
+    connect(fields->iconBrowseButton(), &QToolButton::clicked, this, &IconFieldCommands::pickIcon);
 
     m_fieldMenu = new QMenu(&page);
-    m_fieldMenu->setObjectName(u"stWImg_PM"_s);
+    m_fieldMenu->setObjectName(u"IconFieldMenu"_s);
     closePopupWhenChosen(*m_fieldMenu);
     addClipboardEntries(*m_fieldMenu, *icon);
     m_fieldMenu->addSeparator();
     connect(m_fieldMenu->addAction(Translate("&6 Обзор...")), &QAction::triggered, this,
-            &IconFieldCommands::i_iconDblClick);
+            &IconFieldCommands::pickIcon);
     setFieldContextMenu(*icon, *m_fieldMenu);
 }
 
@@ -60,18 +59,18 @@ bool IconFieldCommands::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key == Qt::Key_F8) {
-                i_iconDblClick();
+                pickIcon();
                 return true;
             }
         } else if (event->type() == QEvent::MouseButtonDblClick) {
-            i_iconDblClick();
+            pickIcon();
             return true;
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void IconFieldCommands::i_iconDblClick()
+void IconFieldCommands::pickIcon()
 {
     if (!m_chooser || !m_chooser->setUp(ChooserUse::ItemIcon) ||
         m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenName().isEmpty())

@@ -23,7 +23,7 @@ public:
     void setChooser(FileChooser& chooser);
 
     // The icon picker: the chosen file becomes "icons\" and its name, and the type comes next.
-    void i_iconDblClick();
+    void pickIcon();
 
     // The preview beside the field for an icon text: shown for a PNG or BMP file below the menu
     // folder's data\images, hidden for anything else (a firmware number, a missing file).

@@ -27,26 +27,26 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
                        BufferCommands& buffer, IconFieldCommands& iconField, QAction& cancelAction,
                        QObject* parent)
     : QObject(parent), m_state(state), m_prompts(prompts), m_page(page), m_buffer(buffer),
-      m_iconField(iconField), m_cancelAction(cancelAction), m_addEditMenu(new QMenu(&page))
+      m_iconField(iconField), m_cancelAction(cancelAction), m_addOrChangeMenu(new QMenu(&page))
 {
     setObjectName(u"ItemEditor"_s);
-    m_addEditMenu->setObjectName(u"AddEditMenu"_s);
-    closePopupWhenChosen(*m_addEditMenu);
-    connect(m_addEditMenu->addAction(Translate("&1 Добавить")), &QAction::triggered, this,
-            &ItemEditor::bAddClick);
-    connect(m_addEditMenu->addAction(Translate("&2 Изменить")), &QAction::triggered, this,
-            &ItemEditor::bEditClick);
+    m_addOrChangeMenu->setObjectName(u"AddOrChangeMenu"_s);
+    closePopupWhenChosen(*m_addOrChangeMenu);
+    connect(m_addOrChangeMenu->addAction(Translate("&1 Добавить")), &QAction::triggered, this,
+            &ItemEditor::addItem);
+    connect(m_addOrChangeMenu->addAction(Translate("&2 Изменить")), &QAction::triggered, this,
+            &ItemEditor::changeItem);
     FieldPanel* fields = page.fieldPanel();
-    connect(fields->addButton(), &QPushButton::clicked, this, &ItemEditor::bAddClick);
-    connect(fields->changeButton(), &QPushButton::clicked, this, &ItemEditor::bEditClick);
+    connect(fields->addButton(), &QPushButton::clicked, this, &ItemEditor::addItem);
+    connect(fields->changeButton(), &QPushButton::clicked, this, &ItemEditor::changeItem);
     // The Cancel button stands for the F5 command and follows its state.
     connect(fields->cancelButton(), &QPushButton::clicked, &cancelAction, &QAction::trigger);
     connect(&cancelAction, &QAction::enabledChanged, fields->cancelButton(),
             &QPushButton::setEnabled);
     fields->cancelButton()->setEnabled(cancelAction.isEnabled());
-    connect(fields->clearButton(), &QPushButton::clicked, this, &ItemEditor::ClearFiledsExecute);
-    connect(fields->showHideButton(), &QToolButton::clicked, this, &ItemEditor::SHFieldsClick);
-    connect(page.itemList(), &ItemList::doubleClicked, this, &ItemEditor::ContentsFileDblClick);
+    connect(fields->clearButton(), &QPushButton::clicked, this, &ItemEditor::clearFields);
+    connect(fields->showHideButton(), &QToolButton::clicked, this, &ItemEditor::toggleFields);
+    connect(page.itemList(), &ItemList::doubleClicked, this, &ItemEditor::loadChosenItem);
     fields->nameField()->installEventFilter(this);
     fields->parameterField()->installEventFilter(this);
     fields->installEventFilter(this);
@@ -72,7 +72,7 @@ bool ItemEditor::eventFilter(QObject* watched, QEvent* event)
         fields->iconField()->setFocus();
         return true;
     } else if (watched == fields->parameterField() && enter) {
-        i_paramKeyPress();
+        confirmParameter();
         return true;
     } else if (watched == fields && event->type() == QEvent::MouseButtonDblClick) {
         // A double click on the panel's free area, its hint line or the name's caption shows
@@ -80,21 +80,21 @@ bool ItemEditor::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QWidget* under = fields->childAt(at);
         if (!under || under == fields->keepHint() || under == fields->nameCaption()) {
-            SHFieldsClick();
+            toggleFields();
             return true;
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ItemEditor::ContentsFileDblClick()
+void ItemEditor::loadChosenItem()
 {
     ItemList* items = m_page.itemList();
     const int row = items->selectedRow();
     if (row < 0)
         return;
     FieldPanel* fields = m_page.fieldPanel();
-    const MenuItem item = SplitMenuLine(items->line(row));
+    const MenuItem item = splitMenuLine(items->line(row));
     fields->setItem(item);
     m_loadedItem = QPersistentModelIndex(items->lineModel()->index(row));
     fields->changeButton()->setEnabled(true);
@@ -107,22 +107,22 @@ void ItemEditor::ContentsFileDblClick()
     if (fields->isExpanded())
         fields->nameField()->setFocus();
     else
-        SHFieldsClick();
+        toggleFields();
 }
 
-void ItemEditor::bAddClick()
+void ItemEditor::addItem()
 {
-    if (addItem() && m_collapseAfterEdit)
-        SHFieldsClick();
+    if (addItemKeepingPanel() && m_collapseAfterEdit)
+        toggleFields();
 }
 
-bool ItemEditor::addItem()
+bool ItemEditor::addItemKeepingPanel()
 {
     FieldPanel* fields = m_page.fieldPanel();
     const MenuItem item = fields->item();
     if (refusedAsSubmenu(item))
         return false;
-    const QString line = JoinMenuLine(item);
+    const QString line = joinMenuLine(item);
     m_page.history().record(Translate("Добавить"), [&] { m_page.itemList()->appendLine(line); });
     fields->clearKeptFields();
     leaveChanging();
@@ -140,7 +140,7 @@ bool ItemEditor::refusedAsSubmenu(const MenuItem& item)
     return true;
 }
 
-void ItemEditor::i_paramKeyPress()
+void ItemEditor::confirmParameter()
 {
     FieldPanel* fields = m_page.fieldPanel();
     for (QLineEdit* field : fields->fields()) {
@@ -153,18 +153,18 @@ void ItemEditor::i_paramKeyPress()
         return;
     if (fields->changeButton()->isEnabled()) {
         const QLineEdit* parameter = fields->parameterField();
-        m_addEditMenu->popup(parameter->mapToGlobal(QPoint(14, parameter->height())));
+        m_addOrChangeMenu->popup(parameter->mapToGlobal(QPoint(14, parameter->height())));
         return;
     }
-    addItem();
+    addItemKeepingPanel();
 }
 
-void ItemEditor::bEditClick()
+void ItemEditor::changeItem()
 {
     if (!m_loadedItem.isValid())
         return;
     FieldPanel* fields = m_page.fieldPanel();
-    const QString line = JoinMenuLine(fields->item());
+    const QString line = joinMenuLine(fields->item());
     m_page.history().record(Translate("Изменить"),
                             [&] { m_page.itemList()->replaceLine(m_loadedItem.row(), line); });
     fields->clearKeptFields();
@@ -173,7 +173,7 @@ void ItemEditor::bEditClick()
     m_state.setMenuChanged(true);
 }
 
-void ItemEditor::CancelActExecute()
+void ItemEditor::cancelEdit()
 {
     if (!m_page.isVisible() || !m_cancelAction.isEnabled())
         return;
@@ -186,7 +186,7 @@ void ItemEditor::CancelActExecute()
     finishEdit();
 }
 
-void ItemEditor::ClearFiledsExecute()
+void ItemEditor::clearFields()
 {
     if (!m_page.isVisible() ||
         !m_prompts.ask(programCaption(), Translate("Вы уверены, что хотите очистить все поля?")))
@@ -198,7 +198,7 @@ void ItemEditor::ClearFiledsExecute()
     finishEdit();
 }
 
-void ItemEditor::SHFieldsClick()
+void ItemEditor::toggleFields()
 {
     FieldPanel* fields = m_page.fieldPanel();
     if (fields->isExpanded()) {
@@ -212,7 +212,7 @@ void ItemEditor::SHFieldsClick()
     }
 }
 
-void ItemEditor::FocusOnCFExecute()
+void ItemEditor::focusItemList()
 {
     if (m_page.isVisible())
         m_page.itemList()->setFocus();
@@ -234,7 +234,7 @@ void ItemEditor::leaveChanging()
 void ItemEditor::finishEdit()
 {
     if (m_collapseAfterEdit)
-        SHFieldsClick();
+        toggleFields();
     else
         m_page.fieldPanel()->nameField()->setFocus();
 }

@@ -28,24 +28,24 @@ public:
     ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page, BufferCommands& buffer,
                IconFieldCommands& iconField, QAction& cancelAction, QObject* parent = nullptr);
 
-    void ContentsFileDblClick();
-    void bAddClick();
-    void bEditClick();
-    void CancelActExecute();
-    void ClearFiledsExecute();
-    void SHFieldsClick();
-    void FocusOnCFExecute();
+    void loadChosenItem();
+    void addItem();
+    void changeItem();
+    void cancelEdit();
+    void clearFields();
+    void toggleFields();
+    void focusItemList();
     // Enter in the parameter field: the first empty field gets the focus; with all four filled
     // the item is added, without folding the panel, or, while an item is loaded, the menu asks
     // whether to add or to change.
-    void i_paramKeyPress();
+    void confirmParameter();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Add without the panel's folding; false when the item was refused.
-    bool addItem();
+    bool addItemKeepingPanel();
     bool refusedAsSubmenu(const MenuItem& item);
     void leaveChanging();
     void finishEdit();
@@ -57,7 +57,7 @@ private:
     BufferCommands& m_buffer;
     IconFieldCommands& m_iconField;
     QAction& m_cancelAction;
-    QMenu* m_addEditMenu;
+    QMenu* m_addOrChangeMenu;
     QPersistentModelIndex m_loadedItem;
     // Set while the user keeps the panel collapsed: each edit then closes it again.
     bool m_collapseAfterEdit = false;

@@ -2,7 +2,7 @@
 
 #include "common/linelist.h"
 
-// The item list ContentsFile: the lines of the menu file being edited, shown verbatim. It takes
+// The item list: the lines of the menu file being edited, shown verbatim. It takes
 // lines dragged out of itself (to reorder them) and out of the item buffer.
 class ItemList : public LineList
 {
@@ -11,8 +11,8 @@ class ItemList : public LineList
 public:
     explicit ItemList(QWidget* parent = nullptr);
 
-    static constexpr const char* listName = "ContentsFile";
-    static constexpr const char* bufferName = "Buffer";
+    static constexpr const char* listName = "ItemList";
+    static constexpr const char* bufferName = "BufferList";
 
 Q_SIGNALS:
     // A line of this list or of the buffer was dropped at a point of the viewport.

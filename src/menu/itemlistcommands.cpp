@@ -25,23 +25,23 @@ ItemListCommands::ItemListCommands(AppState& state, MenuEditorPage& page, ItemEd
     setObjectName(u"ItemListCommands"_s);
     connect(&page.history(), &DocumentHistory::stepApplied, this, &ItemListCommands::followHistory);
     ItemList* items = page.itemList();
-    connect(items, &ItemList::userSelected, this, &ItemListCommands::ContentsFileClick);
-    connect(items, &ItemList::enterPressed, this, &ItemListCommands::ContentsFileKeyPress);
-    connect(items, &ItemList::lineDropped, this, &ItemListCommands::ContentsFileDragDrop);
-    connect(page.moveUpButton(), &QToolButton::clicked, this, &ItemListCommands::mUpClick);
-    connect(page.moveDownButton(), &QToolButton::clicked, this, &ItemListCommands::mDownClick);
-    connect(page.deleteLineButton(), &QToolButton::clicked, this, &ItemListCommands::DelActExecute);
+    connect(items, &ItemList::userSelected, this, &ItemListCommands::lineChosen);
+    connect(items, &ItemList::enterPressed, this, &ItemListCommands::loadChosenItemByKey);
+    connect(items, &ItemList::lineDropped, this, &ItemListCommands::dropLine);
+    connect(page.moveUpButton(), &QToolButton::clicked, this, &ItemListCommands::moveUp);
+    connect(page.moveDownButton(), &QToolButton::clicked, this, &ItemListCommands::moveDown);
+    connect(page.deleteLineButton(), &QToolButton::clicked, this, &ItemListCommands::deleteLine);
 
     // A line of the list dropped on the delete buttons or on the field panel.
     const QString source = QString::fromLatin1(ItemList::listName);
     (new LineDropTarget(
-         source, [this] { DelActExecute(); }, this))
+         source, [this] { deleteLine(); }, this))
         ->install(page.deleteLineButton());
     (new LineDropTarget(
-         source, [&files] { files.DelCurrFileClick(); }, this))
+         source, [&files] { files.deleteCurrentFile(); }, this))
         ->install(page.deleteFileButton());
     (new LineDropTarget(
-         source, [&editor] { editor.ContentsFileDblClick(); }, this))
+         source, [&editor] { editor.loadChosenItem(); }, this))
         ->install(page.fieldPanel(), true);
 }
 
@@ -50,7 +50,7 @@ void ItemListCommands::followHistory()
 {
     const int row = m_page.itemList()->selectedRow();
     if (row >= 0)
-        ContentsFileClick(row);
+        lineChosen(row);
     else
         applyEnablingRule(row);
 }
@@ -62,10 +62,10 @@ void ItemListCommands::chooseLine(int row)
         return;
     items->selectRow(row);
     items->setFocus();
-    ContentsFileClick(row);
+    lineChosen(row);
 }
 
-void ItemListCommands::ContentsFileClick(int row)
+void ItemListCommands::lineChosen(int row)
 {
     if (row < 0)
         return;
@@ -101,29 +101,29 @@ void ItemListCommands::moveSelected(int step)
     m_state.setMenuChanged(true);
 }
 
-void ItemListCommands::mUpClick()
+void ItemListCommands::moveUp()
 {
     moveSelected(-1);
 }
 
-void ItemListCommands::mDownClick()
+void ItemListCommands::moveDown()
 {
     moveSelected(+1);
 }
 
-void ItemListCommands::MoveStringUpExecute()
+void ItemListCommands::moveUpByKey()
 {
     if (m_page.isVisible() && m_page.itemList()->hasFocus())
         moveSelected(-1);
 }
 
-void ItemListCommands::MoveStringDownExecute()
+void ItemListCommands::moveDownByKey()
 {
     if (m_page.isVisible() && m_page.itemList()->hasFocus())
         moveSelected(+1);
 }
 
-void ItemListCommands::DelActExecute()
+void ItemListCommands::deleteLine()
 {
     ItemList* items = m_page.itemList();
     const int row = items->selectedRow();
@@ -144,13 +144,13 @@ void ItemListCommands::DelActExecute()
     applyEnablingRule(items->selectedRow());
 }
 
-void ItemListCommands::ContentsFileKeyPress()
+void ItemListCommands::loadChosenItemByKey()
 {
     if (!m_page.itemList()->isEmpty())
-        m_editor.ContentsFileDblClick();
+        m_editor.loadChosenItem();
 }
 
-void ItemListCommands::ContentsFileDragDrop(const DraggedLine& line, const QPoint& viewportPoint)
+void ItemListCommands::dropLine(const DraggedLine& line, const QPoint& viewportPoint)
 {
     ItemList* items = m_page.itemList();
     if (line.source == QLatin1String(ItemList::bufferName)) {

@@ -32,14 +32,14 @@ public:
     // Selects a line as if the user chose it, and gives the list the focus.
     void chooseLine(int row);
 
-    void ContentsFileClick(int row);
-    void mUpClick();
-    void mDownClick();
-    void MoveStringUpExecute();
-    void MoveStringDownExecute();
-    void DelActExecute();
-    void ContentsFileKeyPress();
-    void ContentsFileDragDrop(const DraggedLine& line, const QPoint& viewportPoint);
+    void lineChosen(int row);
+    void moveUp();
+    void moveDown();
+    void moveUpByKey();
+    void moveDownByKey();
+    void deleteLine();
+    void loadChosenItemByKey();
+    void dropLine(const DraggedLine& line, const QPoint& viewportPoint);
 
 private:
     void followHistory();

@@ -29,9 +29,11 @@ LinkTypeCommands::LinkTypeCommands(AppState& state, MenuEditorPage& page, QObjec
     FieldPanel* fields = page.fieldPanel();
     fields->typeField()->installEventFilter(this);
     fields->parameterField()->installEventFilter(this);
-    connect(fields, &FieldPanel::typeCaptionClicked, this, &LinkTypeCommands::i_tlinkDblClick);
-    connect(fields, &FieldPanel::parameterCaptionClicked, this, &LinkTypeCommands::i_paramDblClick);
-    connect(fields->actionButton(), &QPushButton::clicked, this, &LinkTypeCommands::ActButtonClick);
+    connect(fields, &FieldPanel::typeCaptionClicked, this, &LinkTypeCommands::popUpTypeMenu);
+    connect(fields, &FieldPanel::parameterCaptionClicked, this,
+            &LinkTypeCommands::openPickerFromParameter);
+    connect(fields->actionButton(), &QPushButton::clicked, this,
+            &LinkTypeCommands::openPickerFromButton);
     setFieldContextMenu(*fields->typeField(), *m_typeFieldMenu);
     connect(page.linkHint(), &LinkHintPanel::menuRequested, m_typeMenu,
             [this](const QPoint& at) { m_typeMenu->popup(at); });
@@ -40,18 +42,18 @@ LinkTypeCommands::LinkTypeCommands(AppState& state, MenuEditorPage& page, QObjec
 void LinkTypeCommands::buildMenus()
 {
     m_typeMenu = new QMenu(&m_page);
-    m_typeMenu->setObjectName(u"pm_tlink"_s);
+    m_typeMenu->setObjectName(u"TypeMenu"_s);
     closePopupWhenChosen(*m_typeMenu);
-    addTypeEntries(*m_typeMenu, "N23", Translate("&C Очистить"));
+    addTypeEntries(*m_typeMenu, "ClearTypeEntry", Translate("&C Очистить"));
 
     m_typeFieldMenu = new QMenu(&m_page);
-    m_typeFieldMenu->setObjectName(u"pm_tlink_with_edit"_s);
+    m_typeFieldMenu->setObjectName(u"TypeFieldMenu"_s);
     closePopupWhenChosen(*m_typeFieldMenu);
     addClipboardEntries(*m_typeFieldMenu, *m_page.fieldPanel()->typeField());
     m_typeFieldMenu->addSeparator();
     QMenu* types = m_typeFieldMenu->addMenu(Translate("&6 Тип ссылки..."));
     closePopupWhenChosen(*types);
-    addTypeEntries(*types, "N20", Translate("Очистить"));
+    addTypeEntries(*types, "ClearTypeFieldEntry", Translate("Очистить"));
 }
 
 void LinkTypeCommands::addTypeEntries(QMenu& menu, const char* clearObjectName,
@@ -84,16 +86,16 @@ bool LinkTypeCommands::eventFilter(QObject* watched, QEvent* event)
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     if (watched == fields->typeField()) {
         if (event->type() == QEvent::KeyPress)
-            return i_tlinkKeyPress(*static_cast<QKeyEvent*>(event));
+            return typeFieldKeyPressed(*static_cast<QKeyEvent*>(event));
         if (doubleClick) {
-            i_tlinkDblClick();
+            popUpTypeMenu();
             return true;
         }
     } else if (watched == fields->parameterField()) {
         const bool f8 = event->type() == QEvent::KeyPress &&
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8;
         if (f8 || doubleClick) {
-            i_paramDblClick();
+            openPickerFromParameter();
             return true;
         }
     }
@@ -102,7 +104,7 @@ bool LinkTypeCommands::eventFilter(QObject* watched, QEvent* event)
 
 // The type is never typed: its hot keys choose it and Space, Enter and F8 show the type menu.
 // Other keys go on to the read-only field (Tab, copying, moving the cursor).
-bool LinkTypeCommands::i_tlinkKeyPress(const QKeyEvent& event)
+bool LinkTypeCommands::typeFieldKeyPressed(const QKeyEvent& event)
 {
     const QString text = event.text();
     const bool commandModifier = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -148,7 +150,7 @@ void LinkTypeCommands::clearLinkType()
     m_page.fieldPanel()->typeField()->clear();
 }
 
-void LinkTypeCommands::i_tlinkDblClick()
+void LinkTypeCommands::popUpTypeMenu()
 {
     m_typeMenu->popup(QCursor::pos());
 }
@@ -167,12 +169,12 @@ void LinkTypeCommands::focusTypeField()
         popUpTypeMenuBelowField(spaceMenuLeft);
 }
 
-void LinkTypeCommands::ActButtonClick()
+void LinkTypeCommands::openPickerFromButton()
 {
     openPicker(PickerOpening::ActionButton);
 }
 
-void LinkTypeCommands::i_paramDblClick()
+void LinkTypeCommands::openPickerFromParameter()
 {
     if (m_page.fieldPanel()->actionButton()->isEnabled())
         openPicker(PickerOpening::ParameterField);

@@ -30,10 +30,10 @@ public:
     // "&C Очистить" and "Очистить": only the type field is emptied; the action button stays.
     void clearLinkType();
     // Pops the type menu up at the mouse.
-    void i_tlinkDblClick();
-    void ActButtonClick();
+    void popUpTypeMenu();
+    void openPickerFromButton();
     // The parameter field's way to its picker; nothing while the action button is disabled.
-    void i_paramDblClick();
+    void openPickerFromParameter();
 
     // Gives the type field the focus; while it is empty, the type menu pops up below it.
     void focusTypeField();
@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool i_tlinkKeyPress(const QKeyEvent& event);
+    bool typeFieldKeyPressed(const QKeyEvent& event);
     void popUpTypeMenuBelowField(int left);
     void openPicker(PickerOpening opening);
     ParameterPicker* pickerFor(PickerKind kind) const;

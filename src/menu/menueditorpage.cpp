@@ -24,13 +24,13 @@ using namespace PageGeometry;
 
 MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
-    setObjectName(QStringLiteral("MenuEditor"));
+    setObjectName(QStringLiteral("MenuEditorPage"));
     setFixedSize(pageWidth, pageHeight);
 
     m_helpLine = new StatusLine("Alt+C - установить фокус; F1 - новый, F2 - сохранить, F3 - "
                                 "открыть; Ctrl+Вверх/вниз - перемещение, Ctrl+D - удалить",
                                 this);
-    m_helpLine->setObjectName(QStringLiteral("Label2"));
+    m_helpLine->setObjectName(QStringLiteral("HelpLine"));
     m_helpLine->setAutoFillBackground(true);
     QFont helpFont = m_helpLine->font();
     helpFont.setPixelSize(10);
@@ -40,18 +40,19 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_helpLine->setPalette(helpPalette);
     m_helpLine->setGeometry(listLeft, 1, listWidthAlone, 16);
 
-    m_new = pictureButton(this, "bClear", "Новый", QStyle::SP_FileIcon);
-    m_open = pictureButton(this, "bOpen", "Открыть", QStyle::SP_DialogOpenButton);
-    m_save = pictureButton(this, "bSave", "Сохранить", QStyle::SP_DialogSaveButton);
-    m_deleteLine = pictureButton(this, "Del", "Удалить", QStyle::SP_DialogDiscardButton);
-    m_moveUp = pictureButton(this, "mUp", "Переместить вверх", QStyle::SP_ArrowUp);
-    m_moveDown = pictureButton(this, "mDown", "Переместить вниз", QStyle::SP_ArrowDown);
+    m_new = pictureButton(this, "NewButton", "Новый", QStyle::SP_FileIcon);
+    m_open = pictureButton(this, "OpenButton", "Открыть", QStyle::SP_DialogOpenButton);
+    m_save = pictureButton(this, "SaveButton", "Сохранить", QStyle::SP_DialogSaveButton);
+    m_deleteLine =
+        pictureButton(this, "DeleteLineButton", "Удалить", QStyle::SP_DialogDiscardButton);
+    m_moveUp = pictureButton(this, "MoveUpButton", "Переместить вверх", QStyle::SP_ArrowUp);
+    m_moveDown = pictureButton(this, "MoveDownButton", "Переместить вниз", QStyle::SP_ArrowDown);
     m_deleteLine->setEnabled(false);
     m_moveUp->setEnabled(false);
     m_moveDown->setEnabled(false);
 
     m_quickOpen = new QComboBox(this);
-    m_quickOpen->setObjectName(QStringLiteral("MNUList"));
+    m_quickOpen->setObjectName(QStringLiteral("QuickOpenList"));
     keepItemsAsData(*m_quickOpen);
     m_quickOpen->setToolTip(Translate("Быстрое открытие"));
     m_quickOpen->setAccessibleName(m_quickOpen->toolTip());
@@ -59,11 +60,12 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_quickOpen->setMaxVisibleItems(38);
     m_quickOpen->setFixedSize(170, 24);
 
-    m_deleteFile = pictureButton(this, "DelCurrFile", "Удалить текущий файл", QStyle::SP_TrashIcon);
+    m_deleteFile =
+        pictureButton(this, "DeleteFileButton", "Удалить текущий файл", QStyle::SP_TrashIcon);
     m_deleteFile->setEnabled(false);
 
     m_changedMark = new QLabel(Translate("  Изменен "), this);
-    m_changedMark->setObjectName(QStringLiteral("mnu_changedlabel"));
+    m_changedMark->setObjectName(QStringLiteral("MenuChangedMark"));
     QFont markFont = m_changedMark->font();
     markFont.setPixelSize(16);
     markFont.setBold(true);
@@ -76,7 +78,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_changedMark->setEnabled(state.menuChanged());
     connect(&state, &AppState::menuChangedChanged, m_changedMark, &QLabel::setEnabled);
 
-    m_showBuffer = pictureButton(this, "ShowBuffer", "Показать/скрыть буфер",
+    m_showBuffer = pictureButton(this, "ShowBufferButton", "Показать/скрыть буфер",
                                  QStyle::SP_FileDialogDetailedView);
 
     int left = listLeft;
@@ -88,8 +90,9 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
         left += (tool == m_changedMark ? m_changedMark->sizeHint().width() : tool->width()) + 2;
     }
     m_showBuffer->move(listLeft + listWidthAlone - m_showBuffer->width(), toolbarTop);
-    m_undo = pictureButton(this, "UndoMenu", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
-    m_redo = pictureButton(this, "RedoMenu", "Вернуть изменение (Ctrl+Shift+Z)",
+    m_undo =
+        pictureButton(this, "UndoMenuButton", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
+    m_redo = pictureButton(this, "RedoMenuButton", "Вернуть изменение (Ctrl+Shift+Z)",
                            QStyle::SP_ArrowForward);
     m_redo->move(m_showBuffer->x() - 8 - m_redo->width(), toolbarTop);
     m_undo->move(m_redo->x() - 2 - m_undo->width(), toolbarTop);
@@ -173,10 +176,10 @@ void MenuEditorPage::setBufferShown(bool shown)
 void MenuEditorPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    MenuEditorShow();
+    focusNameField();
 }
 
-void MenuEditorPage::MenuEditorShow()
+void MenuEditorPage::focusNameField()
 {
     m_fields->nameField()->setFocus();
 }

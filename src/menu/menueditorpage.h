@@ -15,7 +15,7 @@ class QLineEdit;
 class QToolButton;
 class StatusLine;
 
-// The menu editor page MenuEditor: help line, toolbar, item list, field panel, item buffer and
+// The menu editor page: help line, toolbar, item list, field panel, item buffer and
 // the link type explanation, in the page's fixed layout.
 class MenuEditorPage : public QWidget
 {
@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void MenuEditorShow();
+    void focusNameField();
     // The link type explanation shows over the list exactly while the type field has the focus.
     void applyHintRule();
 

@@ -42,13 +42,13 @@ MenuFiles::MenuFiles(AppState& state, Prompts& prompts, MenuEditorPage& page,
     setObjectName(u"MenuFiles"_s);
     buildMenus();
 
-    connect(page.newButton(), &QToolButton::clicked, this, &MenuFiles::NewActExecute);
+    connect(page.newButton(), &QToolButton::clicked, this, &MenuFiles::newFile);
     connect(page.openButton(), &QToolButton::clicked, this,
             [this] { m_openMenu->popup(QCursor::pos()); });
     connect(page.saveButton(), &QToolButton::clicked, this,
             [this] { m_saveMenu->popup(QCursor::pos()); });
-    connect(page.quickOpenList(), &QComboBox::activated, this, &MenuFiles::MNUListSelect);
-    connect(page.deleteFileButton(), &QToolButton::clicked, this, &MenuFiles::DelCurrFileClick);
+    connect(page.quickOpenList(), &QComboBox::activated, this, &MenuFiles::quickOpen);
+    connect(page.deleteFileButton(), &QToolButton::clicked, this, &MenuFiles::deleteCurrentFile);
     page.itemList()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(page.itemList(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_listMenu->popup(m_page.itemList()->viewport()->mapToGlobal(at));
@@ -85,38 +85,37 @@ void MenuFiles::buildMenus()
     m_openMenu = new QMenu(&m_page);
     m_openMenu->setObjectName(u"OpenMenu"_s);
     closePopupWhenChosen(*m_openMenu);
-    addEntry(m_openMenu, "mOpen", Translate("&1 Открыть..."), &MenuFiles::mOpenClick);
-    addEntry(m_openMenu, "mOpenDM", Translate("&2 Открыть из ...\\mnu..."),
-             &MenuFiles::mOpenDMClick);
+    addEntry(m_openMenu, "OpenEntry", Translate("&1 Открыть..."), &MenuFiles::open);
+    addEntry(m_openMenu, "OpenFromMenuFolderEntry", Translate("&2 Открыть из ...\\mnu..."),
+             &MenuFiles::openFromMenuFolder);
 
     // The first Save entry's C is a Latin letter.
     m_saveMenu = new QMenu(&m_page);
     m_saveMenu->setObjectName(u"SaveMenu"_s);
     closePopupWhenChosen(*m_saveMenu);
-    QAction* save =
-        addEntry(m_saveMenu, "mSave", Translate("&1 Cохранить"), &MenuFiles::mSaveClick);
-    addEntry(m_saveMenu, "mSaveAs", Translate("&2 Сохранить как..."), &MenuFiles::mSaveAsClick);
-    addEntry(m_saveMenu, "mSaveDM", Translate("&3 Сохранить в ...\\mnu..."),
-             &MenuFiles::mSaveDMClick);
+    QAction* save = addEntry(m_saveMenu, "SaveEntry", Translate("&1 Cохранить"), &MenuFiles::save);
+    addEntry(m_saveMenu, "SaveAsEntry", Translate("&2 Сохранить как..."), &MenuFiles::saveAs);
+    addEntry(m_saveMenu, "SaveInMenuFolderEntry", Translate("&3 Сохранить в ...\\mnu..."),
+             &MenuFiles::saveInMenuFolder);
     m_saveMenu->addSeparator();
     QAction* send =
-        addEntry(m_saveMenu, "MenuSendOnPhone", Translate("&4 Отправить на телефон..."), nullptr);
+        addEntry(m_saveMenu, "SendEntry", Translate("&4 Отправить на телефон..."), nullptr);
 
     m_listMenu = new QMenu(&m_page);
-    m_listMenu->setObjectName(u"CFMenu"_s);
+    m_listMenu->setObjectName(u"ItemListMenu"_s);
     closePopupWhenChosen(*m_listMenu);
-    addEntry(m_listMenu, "cfNew", Translate("&1 Новый"), &MenuFiles::NewActExecute);
-    addEntry(m_listMenu, "cfOpen", Translate("&2 Открыть..."), &MenuFiles::mOpenClick);
-    addEntry(m_listMenu, "cfOpenDM", Translate("&3 Открыть из ...\\mnu..."),
-             &MenuFiles::mOpenDMClick);
+    addEntry(m_listMenu, "ListNewEntry", Translate("&1 Новый"), &MenuFiles::newFile);
+    addEntry(m_listMenu, "ListOpenEntry", Translate("&2 Открыть..."), &MenuFiles::open);
+    addEntry(m_listMenu, "ListOpenFromMenuFolderEntry", Translate("&3 Открыть из ...\\mnu..."),
+             &MenuFiles::openFromMenuFolder);
     QAction* listSave =
-        addEntry(m_listMenu, "m_Save", Translate("&4 Сохранить"), &MenuFiles::mSaveClick);
-    addEntry(m_listMenu, "cfSaveAs", Translate("&5 Сохранить как..."), &MenuFiles::mSaveAsClick);
-    addEntry(m_listMenu, "cfSaveDM", Translate("&6 Сохранить в ...\\mnu..."),
-             &MenuFiles::mSaveDMClick);
+        addEntry(m_listMenu, "ListSaveEntry", Translate("&4 Сохранить"), &MenuFiles::save);
+    addEntry(m_listMenu, "ListSaveAsEntry", Translate("&5 Сохранить как..."), &MenuFiles::saveAs);
+    addEntry(m_listMenu, "ListSaveInMenuFolderEntry", Translate("&6 Сохранить в ...\\mnu..."),
+             &MenuFiles::saveInMenuFolder);
     m_listMenu->addSeparator();
     QAction* listSend =
-        addEntry(m_listMenu, "MenuSendOnPhone2", Translate("&7 Отправить на телефон..."), nullptr);
+        addEntry(m_listMenu, "ListSendEntry", Translate("&7 Отправить на телефон..."), nullptr);
     for (QAction* sendEntry : {send, listSend})
         connect(sendEntry, &QAction::triggered, this, &MenuFiles::sendRequested);
 
@@ -228,7 +227,7 @@ QStringList MenuFiles::menuFileNames() const
     return findFiles(m_state.menuFolderPath(u"\\mnu"_s), u"*.mnu"_s);
 }
 
-void MenuFiles::RefreshMenuLists()
+void MenuFiles::refreshMenuLists()
 {
     QStringList sorted = menuFileNames();
     m_buffer.setMenuFileNames(sorted);
@@ -239,7 +238,7 @@ void MenuFiles::RefreshMenuLists()
     quickOpen->setCurrentIndex(-1);
 }
 
-void MenuFiles::NewActExecute()
+void MenuFiles::newFile()
 {
     if (!m_page.isVisible() || !confirmDiscardingChanges())
         return;
@@ -253,7 +252,7 @@ void MenuFiles::NewActExecute()
     bind(path, {});
     if (!path.isEmpty()) {
         setMenuWindowTitle();
-        RefreshMenuLists();
+        refreshMenuLists();
         selectCurrentEntry();
     } else {
         setTitles(programCaption(), programCaption());
@@ -267,7 +266,7 @@ void MenuFiles::NewActExecute()
     m_page.deleteLineButton()->setEnabled(false);
 }
 
-void MenuFiles::mOpenClick()
+void MenuFiles::open()
 {
     if (!confirmDiscardingChanges())
         return;
@@ -291,7 +290,7 @@ void MenuFiles::mOpenClick()
     m_page.quickOpenList()->setCurrentIndex(-1);
 }
 
-void MenuFiles::mOpenDMClick()
+void MenuFiles::openFromMenuFolder()
 {
     if (!confirmDiscardingChanges())
         return;
@@ -315,7 +314,7 @@ void MenuFiles::mOpenDMClick()
     focusByPanel();
 }
 
-void MenuFiles::MNUListSelect(int index)
+void MenuFiles::quickOpen(int index)
 {
     QComboBox* quickOpen = m_page.quickOpenList();
     if (!confirmDiscardingChanges()) {
@@ -352,7 +351,7 @@ bool MenuFiles::load(const QString& path)
     return true;
 }
 
-void MenuFiles::mSaveClick()
+void MenuFiles::save()
 {
     if (m_state.menuPath().isEmpty() ||
         !writeLinesOrReport(m_state.menuPath(), m_page.itemList()->lines(), m_prompts))
@@ -362,7 +361,7 @@ void MenuFiles::mSaveClick()
     markSaved();
 }
 
-void MenuFiles::mSaveAsClick()
+void MenuFiles::saveAs()
 {
     m_saveDialog.title = Translate("Сохранить файл меню как...");
     m_saveDialog.filter = menuFileFilter();
@@ -379,7 +378,7 @@ void MenuFiles::mSaveAsClick()
         m_buffer.setMenuFileNames(menuFileNames());
 }
 
-void MenuFiles::mSaveDMClick()
+void MenuFiles::saveInMenuFolder()
 {
     m_saveName->prepare(true);
     if (m_prompts.exec(*m_saveName) == QDialog::Accepted) {
@@ -388,13 +387,13 @@ void MenuFiles::mSaveDMClick()
             m_state.setMenuPath(path);
             markSaved();
             setMenuWindowTitle();
-            RefreshMenuLists();
+            refreshMenuLists();
         }
     }
     selectCurrentEntry();
 }
 
-void MenuFiles::DelCurrFileClick()
+void MenuFiles::deleteCurrentFile()
 {
     const QString& path = m_state.menuPath();
     if (path.isEmpty() || !m_prompts.ask(Translate("TAVO - Редактор меню"),
@@ -410,17 +409,17 @@ void MenuFiles::DelCurrFileClick()
     m_page.quickOpenList()->setCurrentIndex(-1);
     bind(QString(), {});
     resetListControls();
-    RefreshMenuLists();
+    refreshMenuLists();
 }
 
-void MenuFiles::BrowseMNUFolClick()
+void MenuFiles::chooseMenuFolder()
 {
     const QString folder = m_prompts.existingFolder(
         Translate("Выберите рабочую папку с меню \"Пуск\" (sMenu)"), m_state.menuFolder());
     if (folder.isEmpty())
         return;
     m_state.setMenuFolder(QDir::fromNativeSeparators(folder));
-    RefreshMenuLists();
+    refreshMenuLists();
     Q_EMIT menuFolderChosen();
 }
 

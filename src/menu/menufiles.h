@@ -36,21 +36,21 @@ public:
 
     // Refills the quick-open list (sorted) and the buffer's file list (in the folder's order)
     // with the menu files of the menu folder; nothing is selected afterwards.
-    void RefreshMenuLists();
+    void refreshMenuLists();
 
     // Opens a menu file unless it is the one being edited, asking first about unsaved changes
     // as quick open does. True when it is the file being edited afterwards.
     bool openMenuFile(const QString& path);
 
-    void NewActExecute();
-    void mOpenClick();
-    void mOpenDMClick();
-    void MNUListSelect(int index);
-    void mSaveClick();
-    void mSaveAsClick();
-    void mSaveDMClick();
-    void DelCurrFileClick();
-    void BrowseMNUFolClick();
+    void newFile();
+    void open();
+    void openFromMenuFolder();
+    void quickOpen(int index);
+    void save();
+    void saveAs();
+    void saveInMenuFolder();
+    void deleteCurrentFile();
+    void chooseMenuFolder();
 
     // F2 and F3 pop the save and open menus up beside their toolbar buttons.
     void popUpSaveMenu();

@@ -20,7 +20,7 @@ QString withinOneLine(const QString& field)
 }
 } // namespace
 
-MenuItem SplitMenuLine(const QString& line)
+MenuItem splitMenuLine(const QString& line)
 {
     MenuItem item;
     QString* fields[] = {&item.name, &item.icon, &item.type};
@@ -46,7 +46,7 @@ MenuItem SplitMenuLine(const QString& line)
     return item;
 }
 
-QString JoinMenuLine(const MenuItem& item)
+QString joinMenuLine(const MenuItem& item)
 {
     const QChar bar = u'|';
     QString line =

@@ -17,11 +17,11 @@ struct MenuItem
 // Splits a line into its four fields. A run of "|" inside the parameter becomes one, "|" at the
 // parameter's end are dropped, and a parameter starting with "|" keeps one. Lines with fewer
 // than three "|" leave the later fields empty. Nothing is trimmed.
-MenuItem SplitMenuLine(const QString& line);
+MenuItem splitMenuLine(const QString& line);
 
 // Joins the fields into a line; a ROOTMENU item is written without a parameter. A line end
 // inside a field is written as a blank, so the item stays one line of the file.
-QString JoinMenuLine(const MenuItem& item);
+QString joinMenuLine(const MenuItem& item);
 
 // A SUBMENU item may not open the main menu itself: its parameter may not be main.mnu, in any
 // letter case.

@@ -17,12 +17,12 @@ using namespace Qt::StringLiterals;
 SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
-    setObjectName(u"SiF"_s);
+    setObjectName(u"SaveNameDialog"_s);
     setWindowTitle(Translate("Сохранение"));
 
     auto* label = new QLabel(Translate("Введите имя:"), this);
     m_name = new QComboBox(this);
-    m_name->setObjectName(u"SiF_Name"_s);
+    m_name->setObjectName(u"NameBox"_s);
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->setMinimumWidth(200);
@@ -47,8 +47,8 @@ SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* paren
     layout->addLayout(buttons, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_name, &QComboBox::editTextChanged, this, &SaveNameDialog::SiF_NameChange);
-    connect(m_ok, &QPushButton::clicked, this, &SaveNameDialog::bOkClick);
+    connect(m_name, &QComboBox::editTextChanged, this, &SaveNameDialog::nameEdited);
+    connect(m_ok, &QPushButton::clicked, this, &SaveNameDialog::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -78,13 +78,13 @@ void SaveNameDialog::showEvent(QShowEvent* event)
     m_name->setFocus();
 }
 
-void SaveNameDialog::SiF_NameChange(const QString& text)
+void SaveNameDialog::nameEdited(const QString& text)
 {
     if (m_nameRequired)
         m_ok->setEnabled(!text.isEmpty());
 }
 
-void SaveNameDialog::bOkClick()
+void SaveNameDialog::confirm()
 {
     if (fileExists(chosenPath()) &&
         !m_prompts.ask(programCaption(), Translate("Файл уже существует. Заменить?")))

@@ -27,8 +27,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SiF_NameChange(const QString& text);
-    void bOkClick();
+    void nameEdited(const QString& text);
+    void confirm();
 
     AppState& m_state;
     Prompts& m_prompts;

@@ -440,7 +440,7 @@ private:
         const int labelHeight = metrics.height();
         for (qsizetype k = count - 1; k >= 0; --k) {
             const qint64 top = m_scene.baseLine - (count - 1 - k) * qint64(m_scene.itemStep);
-            const MenuItem item = SplitMenuLine(lines.at(k));
+            const MenuItem item = splitMenuLine(lines.at(k));
             const bool selected = k == qsizetype(m_scene.cursor);
             const QSize cursorBox(bg.width(), elementSide);
             if (selected && !addPicture(PreviewElement::Kind::Cursor, int(k), cursor(cursorBox),

@@ -75,16 +75,16 @@ void TestAccessibleNames::controlsAreNamedAfterTheirCaptions_data()
     QTest::addColumn<QString>("name");
 
     // A captioned button is found by its caption, not by its hint.
-    QTest::newRow("to buffer") << u"ToBuffer"_s << u">"_s;
-    QTest::newRow("all from buffer") << u"AllFromBuffer"_s << u"<<"_s;
-    QTest::newRow("clear buffer") << u"ClearBuffer"_s << u"CL"_s;
+    QTest::newRow("to buffer") << u"ToBufferButton"_s << u">"_s;
+    QTest::newRow("all from buffer") << u"AllFromBufferButton"_s << u"<<"_s;
+    QTest::newRow("clear buffer") << u"ClearBufferButton"_s << u"CL"_s;
     // A picture button by its hint.
-    QTest::newRow("save buffer") << u"SaveBuffer"_s << u"Сохранить буфер"_s;
+    QTest::newRow("save buffer") << u"SaveBufferButton"_s << u"Сохранить буфер"_s;
     // The keep boxes have no caption of their own: each is told by its field's.
-    QTest::newRow("keep name") << u"cName"_s << u"Название"_s;
-    QTest::newRow("keep icon") << u"cIcon"_s << u"Иконка (F8)"_s;
-    QTest::newRow("keep type") << u"cTLink"_s << u"Тип ссылки"_s;
-    QTest::newRow("keep parameter") << u"cParam"_s << u"Параметр (F8)"_s;
+    QTest::newRow("keep name") << u"KeepNameBox"_s << u"Название"_s;
+    QTest::newRow("keep icon") << u"KeepIconBox"_s << u"Иконка (F8)"_s;
+    QTest::newRow("keep type") << u"KeepTypeBox"_s << u"Тип ссылки"_s;
+    QTest::newRow("keep parameter") << u"KeepParameterBox"_s << u"Параметр (F8)"_s;
 }
 
 void TestAccessibleNames::controlsAreNamedAfterTheirCaptions()

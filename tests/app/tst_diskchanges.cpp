@@ -69,7 +69,7 @@ struct WatchFixture : EditorFixture
     }
 };
 
-const Document menuFile{"ContentsFile", "Label2", u"mnu/main.mnu"_s, menuLines};
+const Document menuFile{"ItemList", "HelpLine", u"mnu/main.mnu"_s, menuLines};
 const Document cfgFile{"CFG", "CfgStatus", u"data/menu.cfg"_s, cfgLines};
 const QStringList fromOutside = {u"new|#5|FILE|0:\\n"_s};
 
@@ -146,7 +146,7 @@ void TestDiskChanges::ownSaveAsksNothing()
 {
     WatchFixture editor(menuFile);
     editor.editTheLines();
-    editor.find<QAction>("mSave")->trigger();
+    editor.find<QAction>("SaveEntry")->trigger();
     editor.find<LineList>("CFG")->replaceLine(0, u"X0 :9"_s);
     QTest::mouseClick(editor.find<QPushButton>("cfg_Save"), Qt::LeftButton);
     QTest::qWait(500);

@@ -60,7 +60,8 @@ QMap<QString, QString> interfaceTexts(QWidget* window)
                 add(u"tab hint %1"_s.arg(i), tabs->tabToolTip(i));
             }
         }
-        if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() != u"LanguageBox") {
+        if (auto* box = qobject_cast<QComboBox*>(object);
+            box && box->objectName() != u"LanguageBox") {
             for (int i = 0; i < box->count(); ++i)
                 add(u"item %1"_s.arg(i), box->itemText(i));
         }
@@ -146,7 +147,7 @@ void TestLanguage::laterWindowsAndMessagesSpeakTheCurrentLanguage()
         dialogTexts = russianTexts(texts);
         QVERIFY(texts.values().contains(u"Cancel"_s));
     });
-    editor.find<QAction>("mOpenDM")->trigger();
+    editor.find<QAction>("OpenFromMenuFolderEntry")->trigger();
     QCOMPARE(editor.prompts.shownOf(ScriptedPrompts::Kind::Dialog).first().title, u"Open menu"_s);
     QVERIFY2(dialogTexts.isEmpty(), qPrintable(dialogTexts.join(u'\n')));
 
@@ -183,9 +184,9 @@ void TestLanguage::menuFileNamesStayAsTheyAre()
     QCOMPARE(Translate("Не найден "), u"Не найден "_s);
     chooseLanguage(editor, u"English"_s);
 
-    for (const char* list : {"MNUList", "bufMNU"})
+    for (const char* list : {"QuickOpenList", "BufferMenuFileList"})
         QCOMPARE(editor.find<QComboBox>(list)->itemText(0), name);
-    auto* quickOpen = editor.find<QComboBox>("MNUList");
+    auto* quickOpen = editor.find<QComboBox>("QuickOpenList");
     quickOpen->setFocus();
     QTest::keyClick(quickOpen, Qt::Key_Down);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 0);

@@ -64,10 +64,11 @@ void TestStartup::emptyDataFolderStartsWithDefaults()
         QVERIFY2(editor.workspace.exists(folder), qPrintable(folder));
     QVERIFY(!editor.workspace.exists(u"Data/fs/3"_s));
 
-    QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(), editor.workspace.path(u"Data/sMenu"_s));
+    QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(),
+             editor.workspace.path(u"Data/sMenu"_s));
     QVERIFY(editor.find<QTabWidget>("Pages")->isVisible());
-    QCOMPARE(editor.find<QTabWidget>("Pages")->currentWidget()->objectName(), u"MenuEditor"_s);
-    QVERIFY(editor.find<QLineEdit>("i_name")->hasFocus());
+    QCOMPARE(editor.find<QTabWidget>("Pages")->currentWidget()->objectName(), u"MenuEditorPage"_s);
+    QVERIFY(editor.find<QLineEdit>("NameField")->hasFocus());
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню"_s);
 
     QCOMPARE(editor.find<LineList>("CFG")->count(), 30);
@@ -135,7 +136,7 @@ void TestStartup::optionalFilesShowTheirControls()
     QCOMPARE(opener.opened,
              QList{QUrl::fromLocalFile(editor.workspace.path(u"Data/changelog.txt"_s))});
     QVERIFY(editor.find<QComboBox>("LanguageBox")->isEnabled());
-    QCOMPARE(editor.find<LineList>("Buffer")->lines(),
+    QCOMPARE(editor.find<LineList>("BufferList")->lines(),
              (QStringList{u"a|b|FILE|x"_s, u"c|d|FOLDER|y"_s}));
 
     // Adding the history file later changes nothing until the next start.
@@ -164,13 +165,13 @@ void TestStartup::commandLineFile()
         editor.writeMenuFolderFile(u"mnu/"_s + name, "a|b|FILE|x\r\n\xc8\xe3\xf0\xfb|c|FOLDER|y");
     editor.start(path);
 
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), lines);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), lines);
     QCOMPARE(editor.state.menuPath(), path);
     const QString title = u"TAVU - редактор файлов меню - "_s + name;
     QCOMPARE(editor.window().windowTitle(), title);
     QCOMPARE(editor.state.applicationTitle(), title);
     // The file is current, yet the quick-open list selects nothing.
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentIndex(), -1);
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentIndex(), -1);
     QVERIFY(!editor.state.menuChanged());
 }
 
@@ -195,14 +196,14 @@ void TestStartup::menuFilesAreListed()
     editor.writeMenuFolderFile(u"mnu/readme.txt"_s, {});
     editor.start();
 
-    QComboBox* quickOpen = editor.find<QComboBox>("MNUList");
+    QComboBox* quickOpen = editor.find<QComboBox>("QuickOpenList");
     QStringList quick;
     for (int i = 0; i < quickOpen->count(); ++i)
         quick.append(quickOpen->itemText(i));
     QCOMPARE(quick, (QStringList{u"apps.mnu"_s, u"Games.mnu"_s, u"main.mnu"_s}));
     QCOMPARE(quickOpen->currentIndex(), -1);
 
-    QComboBox* bufferFiles = editor.find<QComboBox>("bufMNU");
+    QComboBox* bufferFiles = editor.find<QComboBox>("BufferMenuFileList");
     QCOMPARE(bufferFiles->count(), 3);
     QCOMPARE(bufferFiles->currentIndex(), -1);
 }
@@ -237,8 +238,9 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     for (const QDialog* dialog :
          splash.windows()->mainWindow().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         dialogs.append(dialog->objectName());
-    QCOMPARE(dialogs, (QStringList{u"SiF"_s, u"SendDestinationDialog"_s, u"f_shortcuts"_s, u"CIcons"_s,
-                                   u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));
+    QCOMPARE(dialogs,
+             (QStringList{u"SaveNameDialog"_s, u"SendDestinationDialog"_s, u"f_shortcuts"_s,
+                          u"CIcons"_s, u"eps_form"_s, u"f_keysend"_s, u"ChFileFol"_s}));
     QCOMPARE(dialogs.size() + 1, WindowSet::windowCount);
 }
 

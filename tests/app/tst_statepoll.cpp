@@ -46,15 +46,15 @@ void TestStatePoll::cleanup()
 
 void TestStatePoll::addFollowsTheFourFields()
 {
-    QPushButton* add = m_editor->find<QPushButton>("bAdd");
-    QLineEdit* name = m_editor->find<QLineEdit>("i_name");
+    QPushButton* add = m_editor->find<QPushButton>("AddButton");
+    QLineEdit* name = m_editor->find<QLineEdit>("NameField");
     QVERIFY(!add->isEnabled());
 
     typeText(name, u"Игры"_s);
-    m_editor->find<QLineEdit>("i_icon")->setText(u"icons\\g.png"_s);
-    m_editor->find<QLineEdit>("i_tlink")->setText(u"SUBMENU"_s);
+    m_editor->find<QLineEdit>("IconField")->setText(u"icons\\g.png"_s);
+    m_editor->find<QLineEdit>("TypeField")->setText(u"SUBMENU"_s);
     QVERIFY(!add->isEnabled());
-    QTest::keyClicks(m_editor->find<QLineEdit>("i_param"), u"g"_s);
+    QTest::keyClicks(m_editor->find<QLineEdit>("ParameterField"), u"g"_s);
     QVERIFY(add->isEnabled());
 
     name->setFocus();
@@ -65,37 +65,37 @@ void TestStatePoll::addFollowsTheFourFields()
 
 void TestStatePoll::bufferButtonsFollowTheLists()
 {
-    LineList* buffer = m_editor->find<LineList>("Buffer");
-    LineList* items = m_editor->find<LineList>("ContentsFile");
-    QToolButton* fromBuffer = m_editor->find<QToolButton>("FromBuffer");
-    QToolButton* allFromBuffer = m_editor->find<QToolButton>("AllFromBuffer");
-    QToolButton* toBuffer = m_editor->find<QToolButton>("ToBuffer");
-    QToolButton* allToBuffer = m_editor->find<QToolButton>("AllToBuffer");
+    LineList* buffer = m_editor->find<LineList>("BufferList");
+    LineList* items = m_editor->find<LineList>("ItemList");
+    QToolButton* fromBufferButton = m_editor->find<QToolButton>("FromBufferButton");
+    QToolButton* allFromBufferButton = m_editor->find<QToolButton>("AllFromBufferButton");
+    QToolButton* toBufferButton = m_editor->find<QToolButton>("ToBufferButton");
+    QToolButton* allToBufferButton = m_editor->find<QToolButton>("AllToBufferButton");
 
-    QVERIFY(!enabled(allFromBuffer));
-    QVERIFY(!enabled(allToBuffer));
-    QVERIFY(!enabled(toBuffer));
+    QVERIFY(!enabled(allFromBufferButton));
+    QVERIFY(!enabled(allToBufferButton));
+    QVERIFY(!enabled(toBufferButton));
 
     buffer->appendLine(u"a|b|FILE|x"_s);
-    QVERIFY(enabled(allFromBuffer));
-    QVERIFY(!enabled(fromBuffer)); // only a chosen line enables copying one
+    QVERIFY(enabled(allFromBufferButton));
+    QVERIFY(!enabled(fromBufferButton)); // only a chosen line enables copying one
 
-    fromBuffer->setEnabled(true);
+    fromBufferButton->setEnabled(true);
     buffer->removeLine(0);
-    QVERIFY(!enabled(allFromBuffer));
-    QVERIFY(!enabled(fromBuffer));
+    QVERIFY(!enabled(allFromBufferButton));
+    QVERIFY(!enabled(fromBufferButton));
 
     items->setLines({u"a|b|FILE|x"_s});
-    QVERIFY(enabled(allToBuffer));
-    toBuffer->setEnabled(true);
+    QVERIFY(enabled(allToBufferButton));
+    toBufferButton->setEnabled(true);
     items->setLines({});
-    QVERIFY(!enabled(allToBuffer));
-    QVERIFY(!enabled(toBuffer));
+    QVERIFY(!enabled(allToBufferButton));
+    QVERIFY(!enabled(toBufferButton));
 }
 
 void TestStatePoll::boundFileCommandsFollowMenuPath()
 {
-    QToolButton* deleteFile = m_editor->find<QToolButton>("DelCurrFile");
+    QToolButton* deleteFile = m_editor->find<QToolButton>("DeleteFileButton");
     QVERIFY(!deleteFile->isEnabled());
     m_editor->state.setMenuPath(m_editor->menuFolderFile(u"mnu/a.mnu"_s));
     QVERIFY(deleteFile->isEnabled());
@@ -108,12 +108,12 @@ void TestStatePoll::linkHintFollowsTypeFieldFocus()
     QWidget* hint = m_editor->find<QWidget>("Hint");
     QVERIFY(!hint->isVisible());
 
-    m_editor->find<QLineEdit>("i_tlink")->setFocus();
+    m_editor->find<QLineEdit>("TypeField")->setFocus();
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->pos(), QPoint(136, 184));
     QCOMPARE(hint->size(), QSize(401, 233));
 
-    QTest::keyClick(m_editor->find<QLineEdit>("i_tlink"), Qt::Key_Tab);
+    QTest::keyClick(m_editor->find<QLineEdit>("TypeField"), Qt::Key_Tab);
     QVERIFY(!hint->isVisible());
 }
 

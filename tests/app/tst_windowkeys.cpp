@@ -123,7 +123,7 @@ void TestWindowKeys::delInTextFieldDeletesCharacters()
     bool deleteCommandRan = false;
     connect(editor.find<ActionList>("ActionList")->deleteLineAction, &QAction::triggered, this,
             [&] { deleteCommandRan = true; });
-    QLineEdit* name = editor.find<QLineEdit>("i_name");
+    QLineEdit* name = editor.find<QLineEdit>("NameField");
     name->setFocus();
     QTest::keyClicks(name, u"abc"_s);
     QTest::keyClick(name, Qt::Key_Home);
@@ -131,8 +131,8 @@ void TestWindowKeys::delInTextFieldDeletesCharacters()
     QCOMPARE(name->text(), u"bc"_s);
     QVERIFY(!deleteCommandRan);
 
-    editor.find<LineList>("ContentsFile")->setFocus();
-    QTest::keyClick(editor.find<LineList>("ContentsFile"), Qt::Key_Delete);
+    editor.find<LineList>("ItemList")->setFocus();
+    QTest::keyClick(editor.find<LineList>("ItemList"), Qt::Key_Delete);
     QVERIFY(deleteCommandRan);
 }
 
@@ -140,7 +140,7 @@ void TestWindowKeys::editMenuActsOnItsField()
 {
     EditorFixture editor;
     editor.start();
-    QLineEdit* parameter = editor.find<QLineEdit>("i_param");
+    QLineEdit* parameter = editor.find<QLineEdit>("ParameterField");
     parameter->setText(u"0:\\ZBin"_s);
     ActionList* actions = editor.find<ActionList>("ActionList");
     parameter->selectAll();
@@ -191,24 +191,24 @@ void TestWindowKeys::menuPageKeysActOnlyThere()
     QFETCH(bool, behindDialog);
     EditorFixture editor;
     editor.start();
-    LineList* items = editor.find<LineList>("ContentsFile");
+    LineList* items = editor.find<LineList>("ItemList");
     const QStringList lines{u"a|icons\\a.png|FILE|0:\\a"_s, u"b|icons\\b.png|FILE|0:\\b"_s};
     items->setLines(lines);
     items->selectRow(1);
     items->setFocus();
     QTest::keyClick(items, Qt::Key_Return); // loads the line into the fields
-    QLineEdit* name = editor.find<QLineEdit>("i_name");
+    QLineEdit* name = editor.find<QLineEdit>("NameField");
     QCOMPARE(name->text(), u"b"_s);
     editor.prompts.clear();
 
     if (behindDialog) {
         // The save-name dialog, shown as the prompts show it: modal over the main window.
-        auto* dialog = editor.find<QDialog>("SiF");
+        auto* dialog = editor.find<QDialog>("SaveNameDialog");
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->show();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QWidget* nameBox = editor.find<QWidget>("SiF_Name");
+        QWidget* nameBox = editor.find<QWidget>("NameBox");
         nameBox->setFocus();
         QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
         dialog->hide();

@@ -81,7 +81,7 @@ void TestCheckWindow::findingsShowTheirLine()
     editor.activate(u"nope.mnu"_s);
     QCOMPARE(editor.find<QTabWidget>("Pages")->currentIndex(), 0);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
-    QCOMPARE(editor.find<LineList>("ContentsFile")->selectedRow(), 1);
+    QCOMPARE(editor.find<LineList>("ItemList")->selectedRow(), 1);
 
     editor.activate(u"abc"_s);
     QCOMPARE(editor.find<QTabWidget>("Pages")->currentIndex(), 1);

@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines =
         splitTextLines(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (const QString& line : lines) {
-        const MenuItem item = SplitMenuLine(line);
+        const MenuItem item = splitMenuLine(line);
         fuzzCheck(!item.name.contains(u'|') && !item.icon.contains(u'|') &&
                       !item.type.contains(u'|'),
                   "name, icon and type hold no separator");
         fuzzCheck(!item.parameter.contains(u"||"_s) && !item.parameter.endsWith(u'|'),
                   "a parameter holds no run of separators and none at its end");
         // Joined and split again, the fields come back; a ROOTMENU item loses its parameter.
-        const MenuItem again = SplitMenuLine(JoinMenuLine(item));
+        const MenuItem again = splitMenuLine(joinMenuLine(item));
         MenuItem expected = item;
         if (item.type == u"ROOTMENU"_s)
             expected.parameter.clear();

@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < repeats && menu.size() + lines.size() <= mostLines; ++i)
         menu += lines;
     if (!menu.isEmpty() && nameLength > 0) {
-        MenuItem first = SplitMenuLine(menu.first());
+        MenuItem first = splitMenuLine(menu.first());
         if (!first.name.isEmpty()) {
             QString name = first.name.repeated(nameLength / first.name.size() + 1);
             name.truncate(nameLength);
             first.name = name;
-            menu.first() = JoinMenuLine(first);
+            menu.first() = joinMenuLine(first);
         }
     }
     const FuzzWorkspace& workspace = FuzzWorkspace::instance();

@@ -17,16 +17,16 @@ const QStringList menuLines = {u"Звонки|#1|FILE|0:\\a"_s, u"Игры|i|SUB
 
 struct BufferFixture : EditorFixture
 {
-    LineList* items() const { return find<LineList>("ContentsFile"); }
-    LineList* buffer() const { return find<LineList>("Buffer"); }
+    LineList* items() const { return find<LineList>("ItemList"); }
+    LineList* buffer() const { return find<LineList>("BufferList"); }
     QToolButton* button(const char* name) const { return find<QToolButton>(name); }
     void press(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     // The buffer's buttons sit in a group that is disabled while out of view.
     bool offered(const char* name) const
     {
-        return button(name)->isEnabledTo(find<QWidget>("BufGroup"));
+        return button(name)->isEnabledTo(find<QWidget>("BufferGroup"));
     }
-    void showBuffer() const { press("ShowBuffer"); }
+    void showBuffer() const { press("ShowBufferButton"); }
 };
 
 } // namespace
@@ -56,12 +56,12 @@ void TestBuffer::copyingAllBothWays()
     editor.start();
     editor.items()->setLines(menuLines);
     editor.showBuffer();
-    editor.press("AllToBuffer");
-    editor.press("AllToBuffer");
+    editor.press("AllToBufferButton");
+    editor.press("AllToBufferButton");
     QCOMPARE(editor.buffer()->lines(), menuLines + menuLines);
     QVERIFY(!editor.state.menuChanged());
 
-    editor.press("AllFromBuffer");
+    editor.press("AllFromBufferButton");
     QCOMPARE(editor.items()->lines(), menuLines + menuLines + menuLines);
     QVERIFY(editor.state.menuChanged());
 }
@@ -73,10 +73,10 @@ void TestBuffer::copyingOneLineBack()
     editor.items()->setLines({u"a|i|FILE|1"_s});
     editor.buffer()->setLines(menuLines);
     editor.showBuffer();
-    QVERIFY(!editor.offered("FromBuffer"));
+    QVERIFY(!editor.offered("FromBufferButton"));
     clickRow(editor.buffer(), 1);
-    QVERIFY(editor.offered("FromBuffer"));
-    editor.press("FromBuffer");
+    QVERIFY(editor.offered("FromBufferButton"));
+    editor.press("FromBufferButton");
     QCOMPARE(editor.items()->lines(), (QStringList{u"a|i|FILE|1"_s, menuLines.at(1)}));
     QCOMPARE(editor.buffer()->lines(), menuLines);
     QCOMPARE(editor.buffer()->selectedRow(), 1);
@@ -95,8 +95,8 @@ void TestBuffer::copyingOneLineIn()
     editor.items()->setLines(menuLines);
     editor.showBuffer();
     clickRow(editor.items(), 2);
-    QVERIFY(editor.offered("ToBuffer"));
-    editor.press("ToBuffer");
+    QVERIFY(editor.offered("ToBufferButton"));
+    editor.press("ToBufferButton");
     QCOMPARE(editor.buffer()->lines(), QStringList{menuLines.at(2)});
     QCOMPARE(editor.items()->lines(), menuLines);
     QVERIFY(!editor.state.menuChanged());
@@ -111,11 +111,11 @@ void TestBuffer::copyingWithoutAChosenLineChangesNothing()
     editor.showBuffer();
     // Both buttons can be on without a chosen line: loading an item offers ">", refilling the
     // buffer leaves "<" as it was.
-    editor.button("ToBuffer")->setEnabled(true);
-    editor.button("FromBuffer")->setEnabled(true);
-    editor.press("ToBuffer");
-    editor.press("FromBuffer");
-    editor.press("DelFromBuffer");
+    editor.button("ToBufferButton")->setEnabled(true);
+    editor.button("FromBufferButton")->setEnabled(true);
+    editor.press("ToBufferButton");
+    editor.press("FromBufferButton");
+    editor.press("DeleteFromBufferButton");
     QCOMPARE(editor.items()->lines(), menuLines);
     QCOMPARE(editor.buffer()->lines(), menuLines);
     QVERIFY(!editor.state.menuChanged());
@@ -147,19 +147,22 @@ void TestBuffer::deletingSelectsANeighbour()
     editor.buffer()->setLines(menuLines.mid(0, count));
     editor.showBuffer();
     clickRow(editor.buffer(), row);
-    editor.press("DelFromBuffer");
+    editor.press("DeleteFromBufferButton");
 
     QCOMPARE(editor.buffer()->lines(), left);
     QCOMPARE(editor.buffer()->selectedRow(), selected);
     const bool empty = left.isEmpty();
-    QCOMPARE(editor.button("DelFromBuffer")->isVisibleTo(editor.find<QWidget>("BufGroup")), !empty);
-    QCOMPARE(editor.offered("FromBuffer"), !empty);
-    QCOMPARE(editor.offered("AllFromBuffer"), !empty);
+    QCOMPARE(
+        editor.button("DeleteFromBufferButton")->isVisibleTo(editor.find<QWidget>("BufferGroup")),
+        !empty);
+    QCOMPARE(editor.offered("FromBufferButton"), !empty);
+    QCOMPARE(editor.offered("AllFromBufferButton"), !empty);
     if (empty) {
         // The next chosen line offers deleting again.
         editor.buffer()->setLines(menuLines);
         clickRow(editor.buffer(), 0);
-        QVERIFY(editor.button("DelFromBuffer")->isVisibleTo(editor.find<QWidget>("BufGroup")));
+        QVERIFY(editor.button("DeleteFromBufferButton")
+                    ->isVisibleTo(editor.find<QWidget>("BufferGroup")));
     }
 }
 
@@ -171,7 +174,7 @@ void TestBuffer::fillingFromAMenuFile()
     editor.start();
     editor.buffer()->setLines({u"old|i|FILE|1"_s});
     editor.showBuffer();
-    auto* files = editor.find<QComboBox>("bufMNU");
+    auto* files = editor.find<QComboBox>("BufferMenuFileList");
     const int main = files->findText(u"main.mnu"_s);
     QVERIFY(main >= 0);
     files->setCurrentIndex(main);
@@ -187,7 +190,7 @@ void TestBuffer::menuFileThatCannotBeReadKeepsTheBuffer()
     editor.start();
     editor.buffer()->setLines(menuLines);
     QFile::remove(gone);
-    auto* files = editor.find<QComboBox>("bufMNU");
+    auto* files = editor.find<QComboBox>("BufferMenuFileList");
     Q_EMIT files->activated(files->findText(u"gone.mnu"_s));
     QCOMPARE(editor.buffer()->lines(), menuLines);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 1);
@@ -203,12 +206,12 @@ void TestBuffer::savingAndClearing()
     editor.showBuffer();
 
     // Clearing empties the list only; the next start shows the saved lines again.
-    editor.press("ClearBuffer");
+    editor.press("ClearBufferButton");
     QVERIFY(editor.buffer()->isEmpty());
     QCOMPARE(editor.workspace.readFile(u"Data/Buffer.buf"_s), "saved|i|FILE|1\r\n");
 
     editor.buffer()->setLines(menuLines);
-    editor.press("SaveBuffer");
+    editor.press("SaveBufferButton");
     QCOMPARE(editor.workspace.readFile(u"Data/Buffer.buf"_s), joinTextLines(menuLines));
 }
 
@@ -219,7 +222,7 @@ void TestBuffer::saveFailureIsReported()
     editor.start();
     editor.buffer()->setLines(menuLines);
     editor.showBuffer();
-    editor.press("SaveBuffer");
+    editor.press("SaveBufferButton");
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 1);
     QVERIFY(editor.prompts.shown().first().text.contains(u"Buffer.buf"_s));
     QCOMPARE(editor.buffer()->lines(), menuLines);
@@ -243,7 +246,7 @@ void TestBuffer::showingAndHiding()
 {
     BufferFixture editor;
     editor.start();
-    auto* group = editor.find<QGroupBox>("BufGroup");
+    auto* group = editor.find<QGroupBox>("BufferGroup");
     QCOMPARE(group->x(), 653);
     QVERIFY(!group->isEnabled());
     QCOMPARE(editor.items()->width(), 645);
@@ -255,7 +258,7 @@ void TestBuffer::showingAndHiding()
     QCOMPARE(group->height(), 420);
 
     // Hiding the fields lengthens the list and the buffer alike.
-    editor.press("SHFields");
+    editor.press("ShowHideFieldsButton");
     QCOMPARE(group->height(), 572);
     QCOMPARE(editor.items()->height(), 566);
     QCOMPARE(editor.items()->width(), 413);

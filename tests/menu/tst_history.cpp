@@ -27,10 +27,10 @@ struct HistoryFixture : EditorFixture
         writeMenuFolderFile(u"mnu/other.mnu"_s, "O|#1|FILE|o\r\n");
         workspace.writeFile(u"Data/Buffer.buf"_s, "X|#9|FILE|x\r\nY|#8|FILE|y\r\n");
         start(menuFolderFile(u"mnu/three.mnu"_s));
-        press("ShowBuffer");
+        press("ShowBufferButton");
     }
-    LineList* items() const { return find<LineList>("ContentsFile"); }
-    LineList* buffer() const { return find<LineList>("Buffer"); }
+    LineList* items() const { return find<LineList>("ItemList"); }
+    LineList* buffer() const { return find<LineList>("BufferList"); }
     void press(const char* name) const
     {
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
@@ -38,10 +38,10 @@ struct HistoryFixture : EditorFixture
     void fill(const QString& name, const QString& icon, const QString& type,
               const QString& parameter) const
     {
-        find<QLineEdit>("i_name")->setText(name);
-        find<QLineEdit>("i_icon")->setText(icon);
-        find<QLineEdit>("i_tlink")->setText(type);
-        find<QLineEdit>("i_param")->setText(parameter);
+        find<QLineEdit>("NameField")->setText(name);
+        find<QLineEdit>("IconField")->setText(icon);
+        find<QLineEdit>("TypeField")->setText(type);
+        find<QLineEdit>("ParameterField")->setText(parameter);
     }
     void undoByKey() const { QTest::keyClick(items(), Qt::Key_Z, Qt::ControlModifier); }
     void redoByKey() const
@@ -74,24 +74,24 @@ void TestHistory::everyChangeOfTheListUndoesAndRedoes_data()
     QTest::addColumn<QStringList>("after");
     QTest::newRow("add") << Command([](HistoryFixture& f) {
         f.fill(u"D"_s, u"#4"_s, u"FILE"_s, u"0:\\d"_s);
-        f.press("bAdd");
+        f.press("AddButton");
     }) << threeLines + QStringList{u"D|#4|FILE|0:\\d"_s};
     QTest::newRow("add by Enter in the parameter") << Command([](HistoryFixture& f) {
         f.fill(u"D"_s, u"#4"_s, u"FILE"_s, u"0:\\d"_s);
-        QTest::keyClick(f.find<QLineEdit>("i_param"), Qt::Key_Return);
+        QTest::keyClick(f.find<QLineEdit>("ParameterField"), Qt::Key_Return);
     }) << threeLines + QStringList{u"D|#4|FILE|0:\\d"_s};
     QTest::newRow("change") << Command([](HistoryFixture& f) {
         doubleClickRow(f.items(), 1);
-        f.find<QLineEdit>("i_name")->setText(u"Б"_s);
-        f.press("bEdit");
+        f.find<QLineEdit>("NameField")->setText(u"Б"_s);
+        f.press("ChangeButton");
     }) << QStringList{threeLines.at(0), u"Б|#2|FOLDER|0:\\b"_s, threeLines.at(2)};
     QTest::newRow("move up") << Command([](HistoryFixture& f) {
         clickRow(f.items(), 2);
-        f.press("mUp");
+        f.press("MoveUpButton");
     }) << QStringList{threeLines.at(0), threeLines.at(2), threeLines.at(1)};
     QTest::newRow("delete") << Command([](HistoryFixture& f) {
         clickRow(f.items(), 0);
-        f.press("Del");
+        f.press("DeleteLineButton");
     }) << threeLines.mid(1);
     QTest::newRow("reordering drop") << Command([](HistoryFixture& f) {
         f.items()->selectRow(0);
@@ -103,10 +103,10 @@ void TestHistory::everyChangeOfTheListUndoesAndRedoes_data()
     }) << threeLines + QStringList{u"Y|#8|FILE|y"_s};
     QTest::newRow("one line from the buffer") << Command([](HistoryFixture& f) {
         clickRow(f.buffer(), 0);
-        f.press("FromBuffer");
+        f.press("FromBufferButton");
     }) << threeLines + QStringList{u"X|#9|FILE|x"_s};
     QTest::newRow("all lines from the buffer")
-        << Command([](HistoryFixture& f) { f.press("AllFromBuffer"); })
+        << Command([](HistoryFixture& f) { f.press("AllFromBufferButton"); })
         << threeLines + QStringList{u"X|#9|FILE|x"_s, u"Y|#8|FILE|y"_s};
 }
 
@@ -119,12 +119,12 @@ void TestHistory::everyChangeOfTheListUndoesAndRedoes()
     QCOMPARE(editor.items()->lines(), after);
     QVERIFY(editor.state.menuChanged());
 
-    editor.press("UndoMenu");
+    editor.press("UndoMenuButton");
     QCOMPARE(editor.items()->lines(), threeLines);
     QVERIFY(!editor.state.menuChanged());
-    QVERIFY(!editor.find<QToolButton>("UndoMenu")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("UndoMenuButton")->isEnabled());
 
-    editor.press("RedoMenu");
+    editor.press("RedoMenuButton");
     QCOMPARE(editor.items()->lines(), after);
     QVERIFY(editor.state.menuChanged());
 
@@ -143,21 +143,21 @@ void TestHistory::savingMarksTheCleanPoint()
 {
     HistoryFixture editor;
     clickRow(editor.items(), 0);
-    editor.press("Del");
-    editor.find<QAction>("mSave")->trigger();
+    editor.press("DeleteLineButton");
+    editor.find<QAction>("SaveEntry")->trigger();
     QVERIFY(!editor.state.menuChanged());
     clickRow(editor.items(), 0);
-    editor.press("Del");
+    editor.press("DeleteLineButton");
     QCOMPARE(editor.items()->lines(), threeLines.mid(2));
 
     // Back to the saved lines the file counts as unchanged; past them, changed again.
-    editor.press("UndoMenu");
+    editor.press("UndoMenuButton");
     QCOMPARE(editor.items()->lines(), threeLines.mid(1));
     QVERIFY(!editor.state.menuChanged());
-    editor.press("UndoMenu");
+    editor.press("UndoMenuButton");
     QCOMPARE(editor.items()->lines(), threeLines);
     QVERIFY(editor.state.menuChanged());
-    editor.press("RedoMenu");
+    editor.press("RedoMenuButton");
     QVERIFY(!editor.state.menuChanged());
 }
 
@@ -165,12 +165,12 @@ void TestHistory::openingStartsANewHistory()
 {
     HistoryFixture editor;
     clickRow(editor.items(), 0);
-    editor.press("Del");
+    editor.press("DeleteLineButton");
     editor.prompts.answerNext(true);
     editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/other.mnu"_s));
-    editor.find<QAction>("mOpen")->trigger();
+    editor.find<QAction>("OpenEntry")->trigger();
     QCOMPARE(editor.items()->lines(), QStringList{u"O|#1|FILE|o"_s});
-    QVERIFY(!editor.find<QToolButton>("UndoMenu")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("UndoMenuButton")->isEnabled());
     editor.undoByKey();
     QCOMPARE(editor.items()->lines(), QStringList{u"O|#1|FILE|o"_s});
     QVERIFY(!editor.state.menuChanged());
@@ -180,8 +180,8 @@ void TestHistory::textFieldsKeepTheirOwnUndo()
 {
     HistoryFixture editor;
     editor.fill(u"D"_s, u"#4"_s, u"FILE"_s, u"0:\\d"_s);
-    editor.press("bAdd");
-    QLineEdit* name = editor.find<QLineEdit>("i_name");
+    editor.press("AddButton");
+    QLineEdit* name = editor.find<QLineEdit>("NameField");
     name->setFocus();
     typeText(name, u"Игры"_s);
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);

@@ -27,7 +27,7 @@ struct IconFixture : EditorFixture
     }
 
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
-    QLabel* preview() const { return find<QLabel>("IconIm"); }
+    QLabel* preview() const { return find<QLabel>("IconPreview"); }
 
     // The next chooser picks this file and confirms; its title is kept.
     void pickNext(const QString& file)
@@ -73,7 +73,7 @@ void TestIconField::iconPickerFromEveryWayIn()
 {
     QFETCH(QString, way);
     IconFixture editor;
-    QLineEdit* icon = editor.field("i_icon");
+    QLineEdit* icon = editor.field("IconField");
     icon->setFocus();
     editor.pickNext(u"star.png"_s);
     if (way == u"double click"_s) {
@@ -81,12 +81,12 @@ void TestIconField::iconPickerFromEveryWayIn()
     } else if (way == u"caption"_s) {
         clickCaptionOf(icon);
     } else if (way == u"browse"_s) {
-        QTest::mouseClick(editor.find<QToolButton>("IconBrowse"), Qt::LeftButton);
+        QTest::mouseClick(editor.find<QToolButton>("IconBrowseButton"), Qt::LeftButton);
     } else if (way == u"context menu"_s) {
         rightClick(icon);
         QMenu* menu = shownPopup();
         QVERIFY(menu);
-        QCOMPARE(menu->objectName(), u"stWImg_PM"_s);
+        QCOMPARE(menu->objectName(), u"IconFieldMenu"_s);
         QCOMPARE(menu->actions().last()->text(), u"&6 Обзор..."_s);
         menu->actions().last()->trigger();
         closePopups();
@@ -116,16 +116,16 @@ void TestIconField::chosenIconAndItsPreview()
     QFETCH(bool, previewed);
     QFETCH(bool, typeMenu);
     IconFixture editor;
-    editor.field("i_tlink")->setText(type);
+    editor.field("TypeField")->setText(type);
     editor.pickNext(file);
-    QTest::keyClick(editor.field("i_icon"), Qt::Key_F8);
+    QTest::keyClick(editor.field("IconField"), Qt::Key_F8);
 
-    QCOMPARE(editor.field("i_icon")->text(), u"icons\\"_s + file);
+    QCOMPARE(editor.field("IconField")->text(), u"icons\\"_s + file);
     QCOMPARE(editor.preview()->isVisible(), previewed);
     if (previewed)
         QCOMPARE(editor.preview()->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
-    QVERIFY(editor.field("i_tlink")->hasFocus());
-    QCOMPARE(shownPopup() == editor.find<QMenu>("pm_tlink"), typeMenu);
+    QVERIFY(editor.field("TypeField")->hasFocus());
+    QCOMPARE(shownPopup() == editor.find<QMenu>("TypeMenu"), typeMenu);
     closePopups();
 }
 
@@ -144,17 +144,17 @@ void TestIconField::loadedIconsShowOnlyFromTheMenuFolder()
     QFETCH(bool, previewed);
     IconFixture editor;
     writePicture(editor.workspace, u"Data/outside.png"_s, QSize(8, 8), Qt::blue);
-    auto* items = editor.find<LineList>("ContentsFile");
+    auto* items = editor.find<LineList>("ItemList");
     items->setLines({u"Item|"_s + icon + u"|FILE|0:\\a"_s});
     doubleClickRow(items, 0);
-    QCOMPARE(editor.field("i_icon")->text(), icon);
+    QCOMPARE(editor.field("IconField")->text(), icon);
     QCOMPARE(editor.preview()->isVisible(), previewed);
 }
 
 void TestIconField::cancelledPickerKeepsTheIcon()
 {
     IconFixture editor;
-    QLineEdit* icon = editor.field("i_icon");
+    QLineEdit* icon = editor.field("IconField");
     icon->setText(u"#3AF"_s);
     icon->setFocus();
     QTest::keyClick(icon, Qt::Key_F8);
@@ -175,13 +175,13 @@ void TestIconField::enterMovesToTheType()
 {
     QFETCH(QString, type);
     IconFixture editor;
-    editor.field("i_tlink")->setText(type);
-    editor.field("i_icon")->setFocus();
-    QTest::keyClick(editor.field("i_icon"), Qt::Key_Return);
-    QVERIFY(editor.field("i_tlink")->hasFocus());
-    QCOMPARE(shownPopup() == editor.find<QMenu>("pm_tlink"), type.isEmpty());
+    editor.field("TypeField")->setText(type);
+    editor.field("IconField")->setFocus();
+    QTest::keyClick(editor.field("IconField"), Qt::Key_Return);
+    QVERIFY(editor.field("TypeField")->hasFocus());
+    QCOMPARE(shownPopup() == editor.find<QMenu>("TypeMenu"), type.isEmpty());
     closePopups();
-    QCOMPARE(editor.field("i_tlink")->text(), type);
+    QCOMPARE(editor.field("TypeField")->text(), type);
 }
 
 QTEST_MAIN(TestIconField)

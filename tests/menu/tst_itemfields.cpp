@@ -38,17 +38,17 @@ struct FieldsFixture : EditorFixture
     }
     static QByteArray joinedFiveLines() { return fiveLines.join(u"\r\n"_s).toUtf8() + "\r\n"; }
 
-    LineList* items() const { return find<LineList>("ContentsFile"); }
+    LineList* items() const { return find<LineList>("ItemList"); }
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
-    QWidget* panel() const { return find<QWidget>("ActPanel"); }
-    bool changeEnabled() const { return find<QPushButton>("bEdit")->isEnabled(); }
+    QWidget* panel() const { return find<QWidget>("FieldPanel"); }
+    bool changeEnabled() const { return find<QPushButton>("ChangeButton")->isEnabled(); }
     void setFields(const QString& name, const QString& icon, const QString& type,
                    const QString& parameter) const
     {
-        field("i_name")->setText(name);
-        field("i_icon")->setText(icon);
-        field("i_tlink")->setText(type);
-        field("i_param")->setText(parameter);
+        field("NameField")->setText(name);
+        field("IconField")->setText(icon);
+        field("TypeField")->setText(type);
+        field("ParameterField")->setText(parameter);
     }
     void click(const char* button) const
     {
@@ -56,8 +56,8 @@ struct FieldsFixture : EditorFixture
     }
     MenuItem panelItem() const
     {
-        return {field("i_name")->text(), field("i_icon")->text(), field("i_tlink")->text(),
-                field("i_param")->text()};
+        return {field("NameField")->text(), field("IconField")->text(), field("TypeField")->text(),
+                field("ParameterField")->text()};
     }
 };
 
@@ -90,28 +90,28 @@ void TestItemFields::addKeepsTheUntickedFields()
 {
     FieldsFixture editor;
     editor.setFields(u"Игры"_s, u"icons\\g.png"_s, u"SUBMENU"_s, u"games.mnu"_s);
-    editor.click("bAdd");
+    editor.click("AddButton");
 
     QCOMPARE(editor.items()->count(), 6);
     QCOMPARE(editor.items()->line(5), u"Игры|icons\\g.png|SUBMENU|games.mnu"_s);
-    QCOMPARE(editor.field("i_name")->text(), QString());
-    QCOMPARE(editor.field("i_icon")->text(), u"icons\\g.png"_s);
-    QCOMPARE(editor.field("i_tlink")->text(), QString());
-    QCOMPARE(editor.field("i_param")->text(), QString());
+    QCOMPARE(editor.field("NameField")->text(), QString());
+    QCOMPARE(editor.field("IconField")->text(), u"icons\\g.png"_s);
+    QCOMPARE(editor.field("TypeField")->text(), QString());
+    QCOMPARE(editor.field("ParameterField")->text(), QString());
     QVERIFY(editor.state.menuChanged());
-    QVERIFY(editor.find<QLabel>("mnu_changedlabel")->isEnabled());
-    QVERIFY(!editor.find<QPushButton>("bAdd")->isEnabled());
-    QCOMPARE(editor.find<QPushButton>("ActButton")->text(), u"Нет действия"_s);
-    QVERIFY(editor.field("i_name")->hasFocus());
+    QVERIFY(editor.find<QLabel>("MenuChangedMark")->isEnabled());
+    QVERIFY(!editor.find<QPushButton>("AddButton")->isEnabled());
+    QCOMPARE(editor.find<QPushButton>("ActionButton")->text(), u"Нет действия"_s);
+    QVERIFY(editor.field("NameField")->hasFocus());
 }
 
 void TestItemFields::rootMenuNeedsAParameterAndIsWrittenWithout()
 {
     FieldsFixture editor;
     editor.setFields(u"Назад"_s, u"#3AF"_s, u"ROOTMENU"_s, QString());
-    QVERIFY(!editor.find<QPushButton>("bAdd")->isEnabled());
-    typeText(editor.field("i_param"), u"x"_s);
-    editor.click("bAdd");
+    QVERIFY(!editor.find<QPushButton>("AddButton")->isEnabled());
+    typeText(editor.field("ParameterField"), u"x"_s);
+    editor.click("AddButton");
     QCOMPARE(editor.items()->line(5), u"Назад|#3AF|ROOTMENU"_s);
 }
 
@@ -119,14 +119,14 @@ void TestItemFields::submenuMayNotOpenTheMainMenu()
 {
     FieldsFixture editor;
     editor.setFields(u"Главное"_s, u"i"_s, u"SUBMENU"_s, u"MAIN.mnu"_s);
-    editor.click("bAdd");
+    editor.click("AddButton");
 
     const auto warnings = editor.prompts.shownOf(ScriptedPrompts::Kind::Warning);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().text, u"Параметр main.mnu недопустим!"_s);
     QCOMPARE(warnings.first().title, u"TAVU - редактор файлов меню"_s);
     QCOMPARE(editor.items()->lines(), fiveLines);
-    QCOMPARE(editor.field("i_param")->text(), u"MAIN.mnu"_s);
+    QCOMPARE(editor.field("ParameterField")->text(), u"MAIN.mnu"_s);
     QVERIFY(!editor.state.menuChanged());
 }
 
@@ -150,20 +150,20 @@ void TestItemFields::loadingSetsTheActionButton()
     QFETCH(bool, enabled);
     FieldsFixture editor;
     editor.items()->setLines({line});
-    editor.find<QToolButton>("Del")->hide(); // as a freshly opened file leaves it
+    editor.find<QToolButton>("DeleteLineButton")->hide(); // as a freshly opened file leaves it
     doubleClickRow(editor.items(), 0);
 
-    const MenuItem item = SplitMenuLine(line);
-    QCOMPARE(editor.field("i_name")->text(), item.name);
-    QCOMPARE(editor.field("i_tlink")->text(), item.type.toUpper());
-    QCOMPARE(editor.field("i_param")->text(), item.parameter);
-    QCOMPARE(editor.find<QPushButton>("ActButton")->text(), caption);
-    QCOMPARE(editor.find<QPushButton>("ActButton")->isEnabled(), enabled);
+    const MenuItem item = splitMenuLine(line);
+    QCOMPARE(editor.field("NameField")->text(), item.name);
+    QCOMPARE(editor.field("TypeField")->text(), item.type.toUpper());
+    QCOMPARE(editor.field("ParameterField")->text(), item.parameter);
+    QCOMPARE(editor.find<QPushButton>("ActionButton")->text(), caption);
+    QCOMPARE(editor.find<QPushButton>("ActionButton")->isEnabled(), enabled);
     QVERIFY(editor.changeEnabled());
     QVERIFY(editor.window().findChild<QAction*>(u"cancelEditAction"_s)->isEnabled());
     QVERIFY(editor.find<QPushButton>("CancelEditButton")->isEnabled());
-    QVERIFY(editor.find<QToolButton>("Del")->isVisible());
-    QVERIFY(editor.field("i_name")->hasFocus());
+    QVERIFY(editor.find<QToolButton>("DeleteLineButton")->isVisible());
+    QVERIFY(editor.field("NameField")->hasFocus());
 }
 
 void TestItemFields::iconPreview_data()
@@ -190,7 +190,7 @@ void TestItemFields::iconPreview()
     editor.items()->setLines({u"n|"_s + icon + u"|FILE|p"_s});
     doubleClickRow(editor.items(), 0);
 
-    QLabel* preview = editor.find<QLabel>("IconIm");
+    QLabel* preview = editor.find<QLabel>("IconPreview");
     QCOMPARE(preview->isVisible(), shown);
     if (shown)
         QCOMPARE(preview->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
@@ -200,29 +200,29 @@ void TestItemFields::iconPreview()
 void TestItemFields::collapsedPanelOpensForAnItemAndClosesAfterChange()
 {
     FieldsFixture editor;
-    editor.click("SHFields");
+    editor.click("ShowHideFieldsButton");
     QCOMPARE(editor.panel()->y(), 608);
     QCOMPARE(editor.items()->height(), 566);
-    QCOMPARE(editor.find<QWidget>("BufGroup")->height(), 572);
-    QVERIFY(!editor.find<QLabel>("Label16")->isVisible());
+    QCOMPARE(editor.find<QWidget>("BufferGroup")->height(), 572);
+    QVERIFY(!editor.find<QLabel>("KeepHint")->isVisible());
 
     doubleClickRow(editor.items(), 2);
     QCOMPARE(editor.panel()->y(), 456);
     QCOMPARE(editor.items()->height(), 414);
-    QCOMPARE(editor.find<QWidget>("BufGroup")->height(), 420);
-    QCOMPARE(editor.field("i_name")->text(), u"C"_s);
-    QVERIFY(editor.field("i_name")->hasFocus());
+    QCOMPARE(editor.find<QWidget>("BufferGroup")->height(), 420);
+    QCOMPARE(editor.field("NameField")->text(), u"C"_s);
+    QVERIFY(editor.field("NameField")->hasFocus());
 
-    editor.field("i_name")->setText(u"Звонки"_s);
-    editor.click("bEdit");
+    editor.field("NameField")->setText(u"Звонки"_s);
+    editor.click("ChangeButton");
     QCOMPARE(editor.items()->line(2), u"Звонки|c.png|CALL|A0"_s);
     QCOMPARE(editor.panel()->y(), 608);
     QVERIFY(editor.state.menuChanged());
 
     // Opened by hand, with no item to change, the panel stays open after an edit.
-    editor.click("SHFields");
+    editor.click("ShowHideFieldsButton");
     editor.setFields(u"F"_s, u"f"_s, u"FILE"_s, u"f"_s);
-    editor.click("bAdd");
+    editor.click("AddButton");
     QCOMPARE(editor.panel()->y(), 456);
 }
 
@@ -230,24 +230,24 @@ void TestItemFields::clearAnsweredYesOnCollapsedPanel()
 {
     FieldsFixture editor;
     editor.setFields(u"n"_s, u"i"_s, u"FILE"_s, u"p"_s);
-    editor.click("SHFields");
+    editor.click("ShowHideFieldsButton");
 
     editor.prompts.answerNext(false);
     QTest::keyClick(&editor.window(), Qt::Key_F7);
-    QCOMPARE(editor.field("i_name")->text(), u"n"_s);
+    QCOMPARE(editor.field("NameField")->text(), u"n"_s);
     QCOMPARE(editor.panel()->y(), 608);
 
     editor.prompts.answerNext(true);
     QTest::keyClick(&editor.window(), Qt::Key_F7);
     QCOMPARE(editor.prompts.shown().last().text, u"Вы уверены, что хотите очистить все поля?"_s);
-    for (const char* name : {"i_name", "i_icon", "i_tlink", "i_param"})
+    for (const char* name : {"NameField", "IconField", "TypeField", "ParameterField"})
         QCOMPARE(editor.field(name)->text(), QString());
     QCOMPARE(editor.panel()->y(), 456);
-    QVERIFY(editor.find<QLabel>("Label16")->isVisible());
+    QVERIFY(editor.find<QLabel>("KeepHint")->isVisible());
 
     // The panel no longer closes after edits.
     editor.setFields(u"n"_s, u"i"_s, u"FILE"_s, u"p"_s);
-    editor.click("bAdd");
+    editor.click("AddButton");
     QCOMPARE(editor.panel()->y(), 456);
 }
 
@@ -259,16 +259,16 @@ void TestItemFields::cancelActsOnlyOnTheMenuPage()
     pages->setCurrentIndex(1);
     QTest::keyClick(&editor.window(), Qt::Key_F5);
     QVERIFY(editor.changeEnabled());
-    QCOMPARE(editor.field("i_name")->text(), u"B"_s);
+    QCOMPARE(editor.field("NameField")->text(), u"B"_s);
 
     pages->setCurrentIndex(0);
     QTest::keyClick(&editor.window(), Qt::Key_F5);
     QVERIFY(!editor.changeEnabled());
     QVERIFY(!editor.find<QPushButton>("CancelEditButton")->isEnabled());
-    QVERIFY(!editor.find<QPushButton>("ActButton")->isEnabled());
-    QCOMPARE(editor.find<QPushButton>("ActButton")->text(), u"Папка"_s); // caption stays
-    QCOMPARE(editor.field("i_name")->text(), QString());
-    QCOMPARE(editor.field("i_icon")->text(), u"b.png"_s); // not ticked
+    QVERIFY(!editor.find<QPushButton>("ActionButton")->isEnabled());
+    QCOMPARE(editor.find<QPushButton>("ActionButton")->text(), u"Папка"_s); // caption stays
+    QCOMPARE(editor.field("NameField")->text(), QString());
+    QCOMPARE(editor.field("IconField")->text(), u"b.png"_s); // not ticked
     QCOMPARE(editor.items()->lines(), fiveLines);
 }
 
@@ -276,10 +276,10 @@ void TestItemFields::enterInNameMovesOnAndNeverAdds()
 {
     FieldsFixture editor;
     editor.setFields(u"n"_s, u"i"_s, u"FILE"_s, u"p"_s);
-    QLineEdit* name = editor.field("i_name");
+    QLineEdit* name = editor.field("NameField");
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
-    QVERIFY(editor.field("i_icon")->hasFocus());
+    QVERIFY(editor.field("IconField")->hasFocus());
     QCOMPARE(editor.items()->count(), 5);
     QCOMPARE(name->text(), u"n"_s);
 }
@@ -311,18 +311,18 @@ void TestItemFields::changeWritesOnlyTheLoadedItem()
     FieldsFixture editor;
     LineList* items = editor.items();
     const std::map<QString, std::function<void()>> commands = {
-        {u"move loaded up"_s, [&] { editor.click("mUp"); }},
+        {u"move loaded up"_s, [&] { editor.click("MoveUpButton"); }},
         {u"move next up"_s,
          [&] {
              clickRow(items, 2);
-             editor.click("mUp");
+             editor.click("MoveUpButton");
          }},
         {u"delete first"_s,
          [&] {
              clickRow(items, 0);
-             editor.click("Del");
+             editor.click("DeleteLineButton");
          }},
-        {u"delete loaded"_s, [&] { editor.click("Del"); }},
+        {u"delete loaded"_s, [&] { editor.click("DeleteLineButton"); }},
         {u"drag first to end"_s,
          [&] {
              clickRow(items, 0);
@@ -331,32 +331,33 @@ void TestItemFields::changeWritesOnlyTheLoadedItem()
          }},
         {u"drop buffer line"_s,
          [&] {
-             dropLine(items->viewport(), rowCenter(items, 0), {u"Buffer"_s, 0, u"buf|b|FILE|b"_s});
+             dropLine(items->viewport(), rowCenter(items, 0),
+                      {u"BufferList"_s, 0, u"buf|b|FILE|b"_s});
          }},
         {u"quick open"_s,
          [&] {
-             auto* quickOpen = editor.find<QComboBox>("MNUList");
+             auto* quickOpen = editor.find<QComboBox>("QuickOpenList");
              quickOpen->setCurrentIndex(1);
              Q_EMIT quickOpen->activated(1);
          }},
         {u"new"_s,
          [&] {
              editor.prompts.runNextDialog([](QDialog& dialog) { dialog.accept(); });
-             editor.click("bClear");
+             editor.click("NewButton");
          }},
     };
 
     doubleClickRow(items, 1);
     commands.at(command)();
-    editor.field("i_name")->setText(u"X"_s);
+    editor.field("NameField")->setText(u"X"_s);
     if (expected.isEmpty()) {
         QVERIFY(!editor.changeEnabled());
         const QStringList before = items->lines();
-        editor.click("bEdit");
+        editor.click("ChangeButton");
         QCOMPARE(items->lines(), before);
     } else {
         QVERIFY(editor.changeEnabled());
-        editor.click("bEdit");
+        editor.click("ChangeButton");
         QCOMPARE(items->lines(), expected);
     }
 }
@@ -375,15 +376,15 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
     FieldsFixture editor;
     editor.writeMenuFolderFile(u"mnu/long.mnu"_s, joinTextLines({line, u"B|b|FILE|b"_s}));
     editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/long.mnu"_s));
-    editor.trigger("mOpen");
+    editor.trigger("OpenEntry");
 
     // Loaded from the keyboard, changed and saved, the line is written back as it was read.
     QTest::keyClick(&editor.window(), Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(editor.items(), Qt::Key_Home);
     QTest::keyClick(editor.items(), Qt::Key_Return);
-    QCOMPARE(JoinMenuLine(editor.panelItem()), line);
-    editor.click("bEdit");
-    editor.trigger("mSave");
+    QCOMPARE(joinMenuLine(editor.panelItem()), line);
+    editor.click("ChangeButton");
+    editor.trigger("SaveEntry");
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/long.mnu"_s),
              joinTextLines({line, u"B|b|FILE|b"_s}));
 }
@@ -391,7 +392,7 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
 void TestItemFields::nameTypingLimit()
 {
     FieldsFixture editor;
-    QLineEdit* name = editor.field("i_name");
+    QLineEdit* name = editor.field("NameField");
     name->setFocus();
     const QString thirtyFive = u"abcdefghijklmnopqrstuvwxyz012345678"_s;
 

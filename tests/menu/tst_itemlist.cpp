@@ -31,8 +31,8 @@ struct ListFixture : EditorFixture
         start();
         items()->setLines(lines(lineCount));
     }
-    LineList* items() const { return find<LineList>("ContentsFile"); }
-    LineList* buffer() const { return find<LineList>("Buffer"); }
+    LineList* items() const { return find<LineList>("ItemList"); }
+    LineList* buffer() const { return find<LineList>("BufferList"); }
     bool enabled(const char* name) const
     {
         if (auto* action = window().findChild<QAction*>(QString::fromLatin1(name)))
@@ -82,14 +82,15 @@ void TestItemList::choosingOffersOnlyPossibleMoves()
     QFETCH(bool, up);
     QFETCH(bool, down);
     ListFixture editor;
-    QVERIFY(!editor.enabled("Del"));
+    QVERIFY(!editor.enabled("DeleteLineButton"));
     clickRow(editor.items(), row);
-    QCOMPARE(editor.enabled("mUp"), up);
+    QCOMPARE(editor.enabled("MoveUpButton"), up);
     QCOMPARE(editor.enabled("moveLineUpAction"), up);
-    QCOMPARE(editor.enabled("mDown"), down);
+    QCOMPARE(editor.enabled("MoveDownButton"), down);
     QCOMPARE(editor.enabled("moveLineDownAction"), down);
-    QVERIFY(editor.enabled("Del"));
-    QVERIFY(editor.find<QToolButton>("ToBuffer")->isEnabledTo(editor.find<QWidget>("BufGroup")));
+    QVERIFY(editor.enabled("DeleteLineButton"));
+    QVERIFY(editor.find<QToolButton>("ToBufferButton")
+                ->isEnabledTo(editor.find<QWidget>("BufferGroup")));
 }
 
 void TestItemList::moveButtonsAndKeys()
@@ -97,14 +98,14 @@ void TestItemList::moveButtonsAndKeys()
     ListFixture editor;
     LineList* items = editor.items();
     clickRow(items, 1);
-    QTest::mouseClick(editor.find<QToolButton>("mUp"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("MoveUpButton"), Qt::LeftButton);
     QCOMPARE(items->line(0), u"Item2|i|FILE|p2"_s);
     QCOMPARE(items->selectedRow(), 0);
-    QVERIFY(!editor.enabled("mUp"));
+    QVERIFY(!editor.enabled("MoveUpButton"));
     QVERIFY(editor.state.menuChanged());
 
     // Ctrl+Up and Ctrl+Down move lines only while the list has the focus.
-    editor.find<QLineEdit>("i_name")->setFocus();
+    editor.find<QLineEdit>("NameField")->setFocus();
     QTest::keyClick(&editor.window(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(items->line(0), u"Item2|i|FILE|p2"_s);
 
@@ -112,11 +113,11 @@ void TestItemList::moveButtonsAndKeys()
     QTest::keyClick(items, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(items->line(1), u"Item2|i|FILE|p2"_s);
     QCOMPARE(items->selectedRow(), 1);
-    QTest::mouseClick(editor.find<QToolButton>("mDown"), Qt::LeftButton);
-    QTest::mouseClick(editor.find<QToolButton>("mDown"), Qt::LeftButton);
-    QTest::mouseClick(editor.find<QToolButton>("mDown"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("MoveDownButton"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("MoveDownButton"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("MoveDownButton"), Qt::LeftButton);
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
-    QVERIFY(!editor.enabled("mDown"));
+    QVERIFY(!editor.enabled("MoveDownButton"));
     QVERIFY(!editor.enabled("moveLineDownAction"));
     QTest::keyClick(items, Qt::Key_Down, Qt::ControlModifier); // nothing below the last
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
@@ -143,18 +144,19 @@ void TestItemList::deleteSelectsTheNextLine()
     clickRow(items, row);
     const QString deleted = items->line(row);
     if (way == u"button"_s)
-        QTest::mouseClick(editor.find<QToolButton>("Del"), Qt::LeftButton);
+        QTest::mouseClick(editor.find<QToolButton>("DeleteLineButton"), Qt::LeftButton);
     else if (way == u"ctrl+d"_s)
         QTest::keyClick(items, Qt::Key_D, Qt::ControlModifier);
     else if (way == u"del"_s)
         QTest::keyClick(items, Qt::Key_Delete);
     else
-        QVERIFY(dropLine(editor.find<QToolButton>("Del"), QPoint(5, 5), draggedFrom(items)));
+        QVERIFY(dropLine(editor.find<QToolButton>("DeleteLineButton"), QPoint(5, 5),
+                         draggedFrom(items)));
 
     QCOMPARE(items->count(), 4);
     QVERIFY(!items->lines().contains(deleted));
     QCOMPARE(items->selectedRow(), selectedAfter);
-    QCOMPARE(editor.enabled("mDown"), selectedAfter != 3);
+    QCOMPARE(editor.enabled("MoveDownButton"), selectedAfter != 3);
     QVERIFY(editor.state.menuChanged());
 }
 
@@ -162,11 +164,12 @@ void TestItemList::deleteOnlyLineEmptiesTheList()
 {
     ListFixture editor(1);
     clickRow(editor.items(), 0);
-    QTest::mouseClick(editor.find<QToolButton>("Del"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("DeleteLineButton"), Qt::LeftButton);
     QVERIFY(editor.items()->isEmpty());
-    for (const char* name : {"Del", "mUp", "mDown", "moveLineUpAction", "moveLineDownAction"})
+    for (const char* name : {"DeleteLineButton", "MoveUpButton", "MoveDownButton",
+                             "moveLineUpAction", "moveLineDownAction"})
         QVERIFY2(!editor.enabled(name), name);
-    QVERIFY(editor.find<QLabel>("mnu_changedlabel")->isEnabled());
+    QVERIFY(editor.find<QLabel>("MenuChangedMark")->isEnabled());
 
     // With nothing left to delete, the command does nothing.
     editor.state.setMenuChanged(false);
@@ -177,9 +180,9 @@ void TestItemList::deleteOnlyLineEmptiesTheList()
 void TestItemList::delInAFieldKeepsTheLines_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::newRow("name") << u"i_name"_s;
-    QTest::newRow("read-only type") << u"i_tlink"_s;
-    QTest::newRow("parameter") << u"i_param"_s;
+    QTest::newRow("name") << u"NameField"_s;
+    QTest::newRow("read-only type") << u"TypeField"_s;
+    QTest::newRow("parameter") << u"ParameterField"_s;
     QTest::newRow("read-only folder bar") << u"MenuFolderField"_s;
 }
 
@@ -204,15 +207,15 @@ void TestItemList::enterInTheList()
     ListFixture editor(0);
     editor.items()->setFocus();
     QTest::keyClick(editor.items(), Qt::Key_Return);
-    QVERIFY(!editor.find<QPushButton>("bEdit")->isEnabled());
+    QVERIFY(!editor.find<QPushButton>("ChangeButton")->isEnabled());
 
     editor.items()->setLines(lines(3));
     QTest::keyClick(editor.items(), Qt::Key_Down);
     QTest::keyClick(editor.items(), Qt::Key_Down);
     QTest::keyClick(editor.items(), Qt::Key_Return);
-    QCOMPARE(editor.find<QLineEdit>("i_name")->text(), u"Item2"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_param")->text(), u"p2"_s);
-    QVERIFY(editor.find<QPushButton>("bEdit")->isEnabled());
+    QCOMPARE(editor.find<QLineEdit>("NameField")->text(), u"Item2"_s);
+    QCOMPARE(editor.find<QLineEdit>("ParameterField")->text(), u"p2"_s);
+    QVERIFY(editor.find<QPushButton>("ChangeButton")->isEnabled());
     QCOMPARE(editor.items()->count(), 3);
 }
 
@@ -260,7 +263,7 @@ void TestItemList::bufferLineDroppedAnywhereAppends()
     ListFixture editor;
     LineList* items = editor.items();
     editor.buffer()->setLines({u"b1|i|FILE|1"_s, u"b2|i|FILE|2"_s});
-    editor.find<QToolButton>("ShowBuffer")->click();
+    editor.find<QToolButton>("ShowBufferButton")->click();
     editor.buffer()->selectRow(1);
     clickRow(items, 2);
     QVERIFY(dropLine(items->viewport(), rowCenter(items, 0), draggedFrom(editor.buffer())));
@@ -275,10 +278,10 @@ void TestItemList::bufferLineDroppedAnywhereAppends()
 void TestItemList::lineDroppedOnFieldPanelLoadsIt_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("name field") << u"i_name"_s;
-    QTest::newRow("panel") << u"ActPanel"_s;
-    QTest::newRow("add button") << u"bAdd"_s;
-    QTest::newRow("keep box") << u"cParam"_s;
+    QTest::newRow("name field") << u"NameField"_s;
+    QTest::newRow("panel") << u"FieldPanel"_s;
+    QTest::newRow("add button") << u"AddButton"_s;
+    QTest::newRow("keep box") << u"KeepParameterBox"_s;
 }
 
 void TestItemList::lineDroppedOnFieldPanelLoadsIt()
@@ -289,11 +292,11 @@ void TestItemList::lineDroppedOnFieldPanelLoadsIt()
     QWidget* widget = editor.find<QWidget>(target.toLatin1().constData());
     QVERIFY(dropLine(widget, QPoint(3, 3), draggedFrom(editor.items())));
 
-    QCOMPARE(editor.find<QLineEdit>("i_name")->text(), u"Item4"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_icon")->text(), u"i"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_tlink")->text(), u"FILE"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_param")->text(), u"p4"_s);
-    QVERIFY(editor.find<QPushButton>("bEdit")->isEnabled());
+    QCOMPARE(editor.find<QLineEdit>("NameField")->text(), u"Item4"_s);
+    QCOMPARE(editor.find<QLineEdit>("IconField")->text(), u"i"_s);
+    QCOMPARE(editor.find<QLineEdit>("TypeField")->text(), u"FILE"_s);
+    QCOMPARE(editor.find<QLineEdit>("ParameterField")->text(), u"p4"_s);
+    QVERIFY(editor.find<QPushButton>("ChangeButton")->isEnabled());
     QCOMPARE(editor.items()->count(), 5);
 }
 
@@ -304,7 +307,7 @@ void TestItemList::lineDroppedOnDeleteFileAsks()
     editor.state.setMenuPath(path);
     clickRow(editor.items(), 0);
     editor.prompts.answerNext(false);
-    QVERIFY(dropLine(editor.find<QToolButton>("DelCurrFile"), QPoint(3, 3),
+    QVERIFY(dropLine(editor.find<QToolButton>("DeleteFileButton"), QPoint(3, 3),
                      draggedFrom(editor.items())));
     QCOMPARE(editor.prompts.shown().last().text,
              u"Вы действительно хотите удалить файл "_s + path + u'?');
@@ -316,11 +319,12 @@ void TestItemList::foreignDragsAreRefused()
 {
     ListFixture editor;
     clickRow(editor.items(), 0);
-    const DraggedLine fromBuffer{u"Buffer"_s, 0, u"b|i|FILE|p"_s};
-    QVERIFY(!dropLine(editor.find<QToolButton>("Del"), QPoint(3, 3), fromBuffer));
-    QVERIFY(!dropLine(editor.find<QWidget>("ActPanel"), QPoint(3, 3), fromBuffer));
+    const DraggedLine fromBufferButton{u"BufferList"_s, 0, u"b|i|FILE|p"_s};
+    QVERIFY(
+        !dropLine(editor.find<QToolButton>("DeleteLineButton"), QPoint(3, 3), fromBufferButton));
+    QVERIFY(!dropLine(editor.find<QWidget>("FieldPanel"), QPoint(3, 3), fromBufferButton));
     QCOMPARE(editor.items()->count(), 5);
-    QCOMPARE(editor.find<QLineEdit>("i_name")->text(), QString());
+    QCOMPARE(editor.find<QLineEdit>("NameField")->text(), QString());
 
     // Plain text is no line of a list.
     QMimeData text;

@@ -53,22 +53,22 @@ struct LinkFixture : EditorFixture
     }
 
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
-    QPushButton* actionButton() const { return find<QPushButton>("ActButton"); }
-    LineList* items() const { return find<LineList>("ContentsFile"); }
+    QPushButton* actionButton() const { return find<QPushButton>("ActionButton"); }
+    LineList* items() const { return find<LineList>("ItemList"); }
     QMenu* menu(const char* name) const { return find<QMenu>(name); }
     LinkTypeCommands& commands() const { return *window().findChild<LinkTypeCommands*>(); }
     void setFields(const QString& name, const QString& icon, const QString& type,
                    const QString& parameter) const
     {
-        field("i_name")->setText(name);
-        field("i_icon")->setText(icon);
-        field("i_tlink")->setText(type);
-        field("i_param")->setText(parameter);
+        field("NameField")->setText(name);
+        field("IconField")->setText(icon);
+        field("TypeField")->setText(type);
+        field("ParameterField")->setText(parameter);
     }
     void pressInType(char key) const
     {
-        field("i_tlink")->setFocus();
-        QTest::keyClick(field("i_tlink"), key);
+        field("TypeField")->setFocus();
+        QTest::keyClick(field("TypeField"), key);
     }
     void checkButton(const QString& caption, bool enabled) const
     {
@@ -150,34 +150,34 @@ void TestLinkTypeCommands::hotKeyAndMenuEntryChooseTheType()
     editor.setFields(u"n"_s, u"i"_s, QString(), u"p"_s);
 
     editor.pressInType(key);
-    QCOMPARE(editor.field("i_tlink")->text(), type);
+    QCOMPARE(editor.field("TypeField")->text(), type);
     editor.checkButton(caption, enabled);
-    QVERIFY(editor.field("i_param")->hasFocus());
-    QCOMPARE(editor.field("i_param")->text(), u"p"_s);
-    QCOMPARE(editor.field("i_icon")->text(), u"i"_s);
+    QVERIFY(editor.field("ParameterField")->hasFocus());
+    QCOMPARE(editor.field("ParameterField")->text(), u"p"_s);
+    QCOMPARE(editor.field("IconField")->text(), u"i"_s);
 
     // The type's entries in both type menus do the same.
     for (QMenu* menu :
-         {editor.menu("pm_tlink"), editor.menu("pm_tlink_with_edit")->actions().last()->menu()}) {
-        editor.field("i_tlink")->clear();
+         {editor.menu("TypeMenu"), editor.menu("TypeFieldMenu")->actions().last()->menu()}) {
+        editor.field("TypeField")->clear();
         editor.setFields(u"n"_s, u"i"_s, QString(), u"p"_s);
         editor.actionButton()->setText(QString());
-        editor.field("i_name")->setFocus();
+        editor.field("NameField")->setFocus();
         menu->actions()
             .at(int(typeEntries.indexOf(u"&"_s + QLatin1Char(key) + u' ' + type)))
             ->trigger();
-        QCOMPARE(editor.field("i_tlink")->text(), type);
+        QCOMPARE(editor.field("TypeField")->text(), type);
         editor.checkButton(caption, enabled);
-        QVERIFY(editor.field("i_param")->hasFocus());
+        QVERIFY(editor.field("ParameterField")->hasFocus());
     }
 }
 
 void TestLinkTypeCommands::typeMenus()
 {
     LinkFixture editor;
-    QCOMPARE(entryTexts(editor.menu("pm_tlink")),
+    QCOMPARE(entryTexts(editor.menu("TypeMenu")),
              (typeEntries + QStringList{QString(), u"&C Очистить"_s}));
-    QMenu* withEdit = editor.menu("pm_tlink_with_edit");
+    QMenu* withEdit = editor.menu("TypeFieldMenu");
     QCOMPARE(entryTexts(withEdit),
              (QStringList{u"&1 Вырезать"_s, u"&2 Копировать"_s, u"&3 Вставить"_s, u"&4 Удалить"_s,
                           QString(), u"&5 Выделить все"_s, QString(), u"&6 Тип ссылки..."_s}));
@@ -185,8 +185,8 @@ void TestLinkTypeCommands::typeMenus()
              (typeEntries + QStringList{QString(), u"Очистить"_s}));
 
     // The type field is read-only: only copying and selecting are offered, once it holds text.
-    editor.field("i_tlink")->setText(u"FILE"_s);
-    editor.field("i_tlink")->selectAll();
+    editor.field("TypeField")->setText(u"FILE"_s);
+    editor.field("TypeField")->selectAll();
     withEdit->popup(QPoint());
     QStringList enabled;
     for (const QAction* entry : withEdit->actions()) {
@@ -198,15 +198,15 @@ void TestLinkTypeCommands::typeMenus()
              (QStringList{u"&2 Копировать"_s, u"&5 Выделить все"_s, u"&6 Тип ссылки..."_s}));
 
     // Nor does a screen reader's "set value" write into it.
-    QAccessible::queryAccessibleInterface(editor.field("i_tlink"))
+    QAccessible::queryAccessibleInterface(editor.field("TypeField"))
         ->setText(QAccessible::Value, u"LIB"_s);
-    QCOMPARE(editor.field("i_tlink")->text(), u"FILE"_s);
+    QCOMPARE(editor.field("TypeField")->text(), u"FILE"_s);
 }
 
 void TestLinkTypeCommands::explanationLinesFitThePanel()
 {
     LinkFixture editor;
-    editor.field("i_tlink")->setFocus();
+    editor.field("TypeField")->setFocus();
     QWidget* hint = editor.find<QWidget>("Hint");
     QCOMPARE(hint->size(), QSize(401, 233));
     const QList<QLabel*> lines = hint->findChildren<QLabel*>();
@@ -221,15 +221,15 @@ void TestLinkTypeCommands::typeMenuPopsUp_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("menu"); // empty when no menu pops up
-    QTest::newRow("Space") << u"Space"_s << u"pm_tlink"_s;
-    QTest::newRow("Enter, no type") << u"Enter"_s << u"pm_tlink"_s;
-    QTest::newRow("F8") << u"F8"_s << u"pm_tlink"_s;
-    QTest::newRow("double click") << u"double click"_s << u"pm_tlink"_s;
-    QTest::newRow("caption") << u"caption"_s << u"pm_tlink"_s;
-    QTest::newRow("explanation panel") << u"panel click"_s << u"pm_tlink"_s;
-    QTest::newRow("explanation panel's line") << u"panel line click"_s << u"pm_tlink"_s;
-    QTest::newRow("explanation panel, right") << u"panel right click"_s << u"pm_tlink"_s;
-    QTest::newRow("field's context menu") << u"context menu"_s << u"pm_tlink_with_edit"_s;
+    QTest::newRow("Space") << u"Space"_s << u"TypeMenu"_s;
+    QTest::newRow("Enter, no type") << u"Enter"_s << u"TypeMenu"_s;
+    QTest::newRow("F8") << u"F8"_s << u"TypeMenu"_s;
+    QTest::newRow("double click") << u"double click"_s << u"TypeMenu"_s;
+    QTest::newRow("caption") << u"caption"_s << u"TypeMenu"_s;
+    QTest::newRow("explanation panel") << u"panel click"_s << u"TypeMenu"_s;
+    QTest::newRow("explanation panel's line") << u"panel line click"_s << u"TypeMenu"_s;
+    QTest::newRow("explanation panel, right") << u"panel right click"_s << u"TypeMenu"_s;
+    QTest::newRow("field's context menu") << u"context menu"_s << u"TypeFieldMenu"_s;
     QTest::newRow("a letter does nothing") << u"letter"_s << QString();
 }
 
@@ -238,7 +238,7 @@ void TestLinkTypeCommands::typeMenuPopsUp()
     QFETCH(QString, way);
     QFETCH(QString, menu);
     LinkFixture editor;
-    QLineEdit* type = editor.field("i_tlink");
+    QLineEdit* type = editor.field("TypeField");
     type->setFocus();
     QWidget* hint = editor.find<QWidget>("Hint");
     QVERIFY(hint->isVisible());
@@ -300,8 +300,8 @@ void TestLinkTypeCommands::shortcutWithOnlyTheSgoldList()
 void TestLinkTypeCommands::clearedTypeOpensNothing_data()
 {
     QTest::addColumn<QString>("clearEntry");
-    QTest::newRow("type menu") << u"N23"_s;
-    QTest::newRow("field's context menu") << u"N20"_s;
+    QTest::newRow("type menu") << u"ClearTypeEntry"_s;
+    QTest::newRow("field's context menu") << u"ClearTypeFieldEntry"_s;
 }
 
 void TestLinkTypeCommands::clearedTypeOpensNothing()
@@ -310,17 +310,17 @@ void TestLinkTypeCommands::clearedTypeOpensNothing()
     LinkFixture editor;
     RecordingPicker folders;
     editor.commands().setPicker(PickerKind::PhoneFolder, folders);
-    editor.field("i_param")->setText(u"p"_s);
+    editor.field("ParameterField")->setText(u"p"_s);
     editor.pressInType('1');
     editor.window().findChild<QAction*>(clearEntry)->trigger();
 
-    QCOMPARE(editor.field("i_tlink")->text(), QString());
+    QCOMPARE(editor.field("TypeField")->text(), QString());
     editor.checkButton(u"Папка"_s, true);
     QTest::mouseClick(editor.actionButton(), Qt::LeftButton);
-    QTest::keyClick(editor.field("i_param"), Qt::Key_F8);
+    QTest::keyClick(editor.field("ParameterField"), Qt::Key_F8);
     QVERIFY(folders.openings.isEmpty());
     QVERIFY(editor.prompts.shown().isEmpty());
-    QCOMPARE(editor.field("i_param")->text(), u"p"_s);
+    QCOMPARE(editor.field("ParameterField")->text(), u"p"_s);
 }
 
 void TestLinkTypeCommands::pickerOpensFromEveryWayIn_data()
@@ -352,7 +352,7 @@ void TestLinkTypeCommands::pickerOpensFromEveryWayIn()
     LinkFixture editor;
     RecordingPicker picker;
     editor.commands().setPicker(kind, picker);
-    QLineEdit* parameter = editor.field("i_param");
+    QLineEdit* parameter = editor.field("ParameterField");
     parameter->setText(u"old"_s);
     editor.pressInType(typeKey);
     const auto open = [&] {
@@ -372,7 +372,7 @@ void TestLinkTypeCommands::pickerOpensFromEveryWayIn()
     QCOMPARE(parameter->text(), u"old"_s);
 
     picker.answer = u"0:\\ZBin\\smenu"_s;
-    editor.field("i_name")->setFocus();
+    editor.field("NameField")->setFocus();
     open();
     QCOMPARE(picker.openings.size(), 2);
     QCOMPARE(parameter->text(), u"0:\\ZBin\\smenu"_s);
@@ -428,8 +428,8 @@ void TestLinkTypeCommands::eachTypeOpensItsPicker()
     QTest::mouseClick(editor.actionButton(), Qt::LeftButton);
 
     QCOMPARE(shown, dialog + u' ' + title);
-    QCOMPARE(editor.field("i_param")->text(), parameter);
-    QVERIFY(editor.field("i_param")->hasFocus());
+    QCOMPARE(editor.field("ParameterField")->text(), parameter);
+    QVERIFY(editor.field("ParameterField")->hasFocus());
 }
 
 void TestLinkTypeCommands::parameterFieldOpensNothingWhileTheButtonIsOff()
@@ -439,9 +439,9 @@ void TestLinkTypeCommands::parameterFieldOpensNothingWhileTheButtonIsOff()
     editor.commands().setPicker(PickerKind::EntryName, entries);
     editor.pressInType('7');
     QVERIFY(!editor.actionButton()->isEnabled());
-    QTest::keyClick(editor.field("i_param"), Qt::Key_F8);
-    QTest::mouseDClick(editor.field("i_param"), Qt::LeftButton);
-    clickCaptionOf(editor.field("i_param"));
+    QTest::keyClick(editor.field("ParameterField"), Qt::Key_F8);
+    QTest::mouseDClick(editor.field("ParameterField"), Qt::LeftButton);
+    clickCaptionOf(editor.field("ParameterField"));
     QVERIFY(entries.openings.isEmpty());
 }
 
@@ -462,7 +462,7 @@ void TestLinkTypeCommands::loadedEntryChosenAgain()
 
     editor.pressInType('7');
     editor.checkButton(u"Энтрипоинты"_s, entryPoints);
-    QCOMPARE(editor.field("i_param")->text(), u"Radio"_s);
+    QCOMPARE(editor.field("ParameterField")->text(), u"Radio"_s);
 }
 
 void TestLinkTypeCommands::submenuPicksAMenuFileByName()
@@ -483,15 +483,15 @@ void TestLinkTypeCommands::submenuPicksAMenuFileByName()
 
     QCOMPARE(title, u"Выбор подменю"_s);
     QCOMPARE(width, 165);
-    QCOMPARE(editor.field("i_param")->text(), u"games.mnu"_s);
-    QVERIFY(editor.field("i_param")->hasFocus());
+    QCOMPARE(editor.field("ParameterField")->text(), u"games.mnu"_s);
+    QVERIFY(editor.field("ParameterField")->hasFocus());
 }
 
 void TestLinkTypeCommands::deletingInTheSubmenuPickerUpdatesBothLists()
 {
     LinkFixture editor;
-    auto* quickOpen = editor.find<QComboBox>("MNUList");
-    auto* bufferFiles = editor.find<QComboBox>("bufMNU");
+    auto* quickOpen = editor.find<QComboBox>("QuickOpenList");
+    auto* bufferFiles = editor.find<QComboBox>("BufferMenuFileList");
     QCOMPARE(quickOpen->count(), 2);
     editor.pressInType('6');
     editor.prompts.runNextDialog([&](QDialog& chooser) {
@@ -506,7 +506,7 @@ void TestLinkTypeCommands::deletingInTheSubmenuPickerUpdatesBothLists()
     QCOMPARE(quickOpen->count(), 1);
     QCOMPARE(quickOpen->itemText(0), u"main.mnu"_s);
     QCOMPARE(bufferFiles->count(), 1);
-    QCOMPARE(editor.field("i_param")->text(), QString());
+    QCOMPARE(editor.field("ParameterField")->text(), QString());
 }
 
 void TestLinkTypeCommands::enterInTheParameterField_data()
@@ -516,19 +516,20 @@ void TestLinkTypeCommands::enterInTheParameterField_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("warned");
     QTest::newRow("root menu without a parameter")
-        << QStringList{u"Назад"_s, u"#3AF"_s, u"ROOTMENU"_s, QString()} << QString() << u"i_param"_s
-        << false;
+        << QStringList{u"Назад"_s, u"#3AF"_s, u"ROOTMENU"_s, QString()} << QString()
+        << u"ParameterField"_s << false;
     QTest::newRow("root menu drops the parameter")
         << QStringList{u"Назад"_s, u"#3AF"_s, u"ROOTMENU"_s, u"x"_s} << u"Назад|#3AF|ROOTMENU"_s
-        << u"i_name"_s << false;
+        << u"NameField"_s << false;
     QTest::newRow("first empty field gets the focus")
-        << QStringList{u"n"_s, QString(), QString(), u"p"_s} << QString() << u"i_icon"_s << false;
+        << QStringList{u"n"_s, QString(), QString(), u"p"_s} << QString() << u"IconField"_s
+        << false;
     QTest::newRow("submenu may not be the main menu")
-        << QStringList{u"n"_s, u"i"_s, u"SUBMENU"_s, u"Main.MNU"_s} << QString() << u"i_param"_s
-        << true;
+        << QStringList{u"n"_s, u"i"_s, u"SUBMENU"_s, u"Main.MNU"_s} << QString()
+        << u"ParameterField"_s << true;
     QTest::newRow("parameter with bars")
         << QStringList{u"n"_s, u"i"_s, u"CALL"_s, u"A0|#1AC|Sstr"_s} << u"n|i|CALL|A0|#1AC|Sstr"_s
-        << u"i_name"_s << false;
+        << u"NameField"_s << false;
 }
 
 void TestLinkTypeCommands::enterInTheParameterField()
@@ -539,10 +540,10 @@ void TestLinkTypeCommands::enterInTheParameterField()
     QFETCH(bool, warned);
     LinkFixture editor;
     // A panel kept collapsed stays so: the quick add does not fold it.
-    QTest::mouseClick(editor.find<QWidget>("SHFields"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QWidget>("ShowHideFieldsButton"), Qt::LeftButton);
     editor.setFields(fields[0], fields[1], fields[2], fields[3]);
-    editor.field("i_param")->setFocus();
-    QTest::keyClick(editor.field("i_param"), Qt::Key_Return);
+    editor.field("ParameterField")->setFocus();
+    QTest::keyClick(editor.field("ParameterField"), Qt::Key_Return);
 
     const QStringList lines = editor.items()->lines();
     QCOMPARE(lines.size(), added.isEmpty() ? 1 : 2);
@@ -551,16 +552,16 @@ void TestLinkTypeCommands::enterInTheParameterField()
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Warning), warned ? 1 : 0);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-    QCOMPARE(editor.find<QWidget>("ActPanel")->y(), 608);
+    QCOMPARE(editor.find<QWidget>("FieldPanel")->y(), 608);
     if (!added.isEmpty()) {
         QCOMPARE(lines.last(), added);
         // The ticked fields are emptied; the icon, not ticked, stays.
-        QCOMPARE(editor.field("i_name")->text(), QString());
-        QCOMPARE(editor.field("i_icon")->text(), fields[1]);
-        QCOMPARE(editor.field("i_param")->text(), QString());
+        QCOMPARE(editor.field("NameField")->text(), QString());
+        QCOMPARE(editor.field("IconField")->text(), fields[1]);
+        QCOMPARE(editor.field("ParameterField")->text(), QString());
         editor.checkButton(u"Нет действия"_s, false);
     } else {
-        QCOMPARE(editor.field("i_param")->text(), fields[3]);
+        QCOMPARE(editor.field("ParameterField")->text(), fields[3]);
     }
 }
 
@@ -568,42 +569,42 @@ void TestLinkTypeCommands::enterWithALoadedItemAsksAddOrChange()
 {
     LinkFixture editor;
     doubleClickRow(editor.items(), 0);
-    editor.field("i_name")->setText(u"Меню"_s);
-    editor.field("i_param")->setFocus();
-    QTest::keyClick(editor.field("i_param"), Qt::Key_Return);
+    editor.field("NameField")->setText(u"Меню"_s);
+    editor.field("ParameterField")->setFocus();
+    QTest::keyClick(editor.field("ParameterField"), Qt::Key_Return);
 
     QMenu* addEdit = shownPopup();
     QVERIFY(addEdit);
-    QCOMPARE(addEdit->objectName(), u"AddEditMenu"_s);
+    QCOMPARE(addEdit->objectName(), u"AddOrChangeMenu"_s);
     QCOMPARE(entryTexts(addEdit), (QStringList{u"&1 Добавить"_s, u"&2 Изменить"_s}));
     QCOMPARE(editor.items()->count(), 1);
     addEdit->actions().at(1)->trigger();
     closePopups();
     QCOMPARE(editor.items()->lines(), QStringList{u"Меню|m.png|SUBMENU|games.mnu"_s});
-    QVERIFY(!editor.find<QPushButton>("bEdit")->isEnabled());
+    QVERIFY(!editor.find<QPushButton>("ChangeButton")->isEnabled());
 }
 
 void TestLinkTypeCommands::enterChainsTheFields()
 {
     LinkFixture editor;
-    QLineEdit* name = editor.field("i_name");
+    QLineEdit* name = editor.field("NameField");
     name->setFocus();
     typeText(name, u"Игры"_s);
     QTest::keyClick(name, Qt::Key_Return);
-    QVERIFY(editor.field("i_icon")->hasFocus());
-    typeText(editor.field("i_icon"), u"#3AF"_s);
-    QTest::keyClick(editor.field("i_icon"), Qt::Key_Return);
-    QVERIFY(editor.field("i_tlink")->hasFocus());
-    QCOMPARE(shownPopup(), editor.menu("pm_tlink"));
+    QVERIFY(editor.field("IconField")->hasFocus());
+    typeText(editor.field("IconField"), u"#3AF"_s);
+    QTest::keyClick(editor.field("IconField"), Qt::Key_Return);
+    QVERIFY(editor.field("TypeField")->hasFocus());
+    QCOMPARE(shownPopup(), editor.menu("TypeMenu"));
     closePopups();
-    QTest::keyClick(editor.field("i_tlink"), '6');
-    QVERIFY(editor.field("i_param")->hasFocus());
-    typeText(editor.field("i_param"), u"games.mnu"_s);
-    editor.field("i_tlink")->setFocus();
-    QTest::keyClick(editor.field("i_tlink"), Qt::Key_Return);
-    QVERIFY(editor.field("i_param")->hasFocus());
+    QTest::keyClick(editor.field("TypeField"), '6');
+    QVERIFY(editor.field("ParameterField")->hasFocus());
+    typeText(editor.field("ParameterField"), u"games.mnu"_s);
+    editor.field("TypeField")->setFocus();
+    QTest::keyClick(editor.field("TypeField"), Qt::Key_Return);
+    QVERIFY(editor.field("ParameterField")->hasFocus());
     QVERIFY(!shownPopup());
-    QTest::keyClick(editor.field("i_param"), Qt::Key_Return);
+    QTest::keyClick(editor.field("ParameterField"), Qt::Key_Return);
     QCOMPARE(editor.items()->lines().last(), u"Игры|#3AF|SUBMENU|games.mnu"_s);
     QVERIFY(name->hasFocus());
 }

@@ -31,7 +31,7 @@ QStringList itemTexts(const QComboBox* box)
 ScriptedPrompts::DialogScript typeNameAndOk(const QString& name)
 {
     return [name](QDialog& dialog) {
-        typeText(dialog.findChild<QComboBox*>(u"SiF_Name"_s)->lineEdit(), name);
+        typeText(dialog.findChild<QComboBox*>(u"NameBox"_s)->lineEdit(), name);
         QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     };
 }
@@ -80,31 +80,31 @@ void TestMenuFiles::newWithAName()
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/games.mnu"_s), QByteArray());
     QVERIFY(editor.workspace.exists(u"Data/sMenu/mnu/games.mnu"_s));
     QCOMPARE(editor.state.menuPath(), path);
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"games.mnu"_s);
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentText(), u"games.mnu"_s);
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
     QCOMPARE(editor.state.applicationTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
-    QVERIFY(editor.find<QToolButton>("DelCurrFile")->isEnabled());
+    QVERIFY(editor.find<QToolButton>("DeleteFileButton")->isEnabled());
 }
 
 void TestMenuFiles::newWithAnEmptyName()
 {
     EditorFixture editor;
     editor.start();
-    editor.find<LineList>("ContentsFile")->setLines({u"x|y|FILE|z"_s});
-    editor.find<QLineEdit>("i_icon")->setText(u"icons\\kept.png"_s);
+    editor.find<LineList>("ItemList")->setLines({u"x|y|FILE|z"_s});
+    editor.find<QLineEdit>("IconField")->setText(u"icons\\kept.png"_s);
     editor.prompts.runNextDialog([](QDialog& dialog) {
         QVERIFY(dialog.findChild<QPushButton*>(u"OkButton"_s)->isEnabled());
         QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(editor.find<QToolButton>("bClear"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("NewButton"), Qt::LeftButton);
 
     QCOMPARE(editor.state.menuPath(), QString());
-    QVERIFY(editor.find<LineList>("ContentsFile")->isEmpty());
+    QVERIFY(editor.find<LineList>("ItemList")->isEmpty());
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_icon")->text(), QString()); // every field, kept or not
+    QCOMPARE(editor.find<QLineEdit>("IconField")->text(), QString()); // every field, kept or not
     QVERIFY(!editor.workspace.exists(u"Data/sMenu/mnu/.mnu"_s));
-    QVERIFY(!editor.find<QToolButton>("DelCurrFile")->isEnabled());
-    QVERIFY(!editor.window().findChild<QAction*>(u"mSave"_s)->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("DeleteFileButton")->isEnabled());
+    QVERIFY(!editor.window().findChild<QAction*>(u"SaveEntry"_s)->isEnabled());
 }
 
 void TestMenuFiles::newWithAnExistingName()
@@ -116,7 +116,7 @@ void TestMenuFiles::newWithAnExistingName()
     editor.prompts.answerNext(true);
     bool stayedOpenOnNo = false;
     editor.prompts.runNextDialog([&](QDialog& dialog) {
-        auto* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s);
+        auto* name = dialog.findChild<QComboBox*>(u"NameBox"_s);
         QCOMPARE(itemTexts(name), QStringList{u"games"_s});
         typeText(name->lineEdit(), u"games"_s);
         QPushButton* ok = dialog.findChild<QPushButton*>(u"OkButton"_s);
@@ -146,7 +146,7 @@ void TestMenuFiles::newAsksWhileChanged()
     QFETCH(bool, answer);
     EditorFixture editor;
     editor.start();
-    editor.find<LineList>("ContentsFile")->setLines({u"x|y|FILE|z"_s});
+    editor.find<LineList>("ItemList")->setLines({u"x|y|FILE|z"_s});
     editor.state.setMenuChanged(true);
     editor.prompts.answerNext(answer);
     editor.prompts.runNextDialog(typeNameAndOk(QString()));
@@ -154,7 +154,7 @@ void TestMenuFiles::newAsksWhileChanged()
 
     QCOMPARE(editor.prompts.shown().first().text, u"Данные не сохранены. Продолжать?"_s);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Dialog), answer ? 1 : 0);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->isEmpty(), answer);
+    QCOMPARE(editor.find<LineList>("ItemList")->isEmpty(), answer);
     QCOMPARE(editor.state.menuChanged(), !answer);
 }
 
@@ -162,11 +162,11 @@ void TestMenuFiles::saveIntoMenuFolderNeedsAName()
 {
     EditorFixture editor;
     editor.start();
-    editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
+    editor.find<LineList>("ItemList")->setLines(twoLinesText);
     editor.state.setMenuChanged(true);
     editor.prompts.runNextDialog([](QDialog& dialog) {
         QPushButton* ok = dialog.findChild<QPushButton*>(u"OkButton"_s);
-        QLineEdit* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s)->lineEdit();
+        QLineEdit* name = dialog.findChild<QComboBox*>(u"NameBox"_s)->lineEdit();
         QVERIFY(!ok->isEnabled());
         typeText(name, u"apps"_s);
         QVERIFY(ok->isEnabled());
@@ -175,13 +175,13 @@ void TestMenuFiles::saveIntoMenuFolderNeedsAName()
         typeText(name, u"apps"_s);
         QTest::keyClick(name, Qt::Key_Return);
     });
-    editor.trigger("mSaveDM");
+    editor.trigger("SaveInMenuFolderEntry");
 
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/apps.mnu"_s), twoLines);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/apps.mnu"_s));
     QVERIFY(!editor.state.menuChanged());
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"apps.mnu"_s);
-    QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"apps.mnu"_s});
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentText(), u"apps.mnu"_s);
+    QCOMPARE(itemTexts(editor.find<QComboBox>("BufferMenuFileList")), QStringList{u"apps.mnu"_s});
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - apps.mnu"_s);
 }
 
@@ -192,24 +192,24 @@ void TestMenuFiles::offeredNameReplacesThatFile()
     EditorFixture editor;
     editor.writeMenuFolderFile(u"mnu/GAMES.MNU"_s, "old\r\n");
     editor.start();
-    editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
+    editor.find<LineList>("ItemList")->setLines(twoLinesText);
     editor.prompts.answerNext(true);
     editor.prompts.runNextDialog([](QDialog& dialog) {
-        auto* name = dialog.findChild<QComboBox*>(u"SiF_Name"_s);
+        auto* name = dialog.findChild<QComboBox*>(u"NameBox"_s);
         QCOMPARE(itemTexts(name), QStringList{u"GAMES"_s});
         name->setFocus();
         QTest::keyClick(name, Qt::Key_Down);
         QCOMPARE(name->currentText(), u"GAMES"_s);
         QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
     });
-    editor.trigger("mSaveDM");
+    editor.trigger("SaveInMenuFolderEntry");
 
     QCOMPARE(editor.prompts.shownOf(ScriptedPrompts::Kind::Question).size(), 1);
     QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/GAMES.MNU"_s), twoLines);
     QVERIFY(!editor.workspace.exists(u"Data/sMenu/mnu/GAMES.mnu"_s));
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/GAMES.MNU"_s));
-    QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"GAMES.MNU"_s});
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"GAMES.MNU"_s);
+    QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"GAMES.MNU"_s});
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentText(), u"GAMES.MNU"_s);
 }
 
 void TestMenuFiles::openThroughDialog()
@@ -217,26 +217,26 @@ void TestMenuFiles::openThroughDialog()
     EditorFixture editor;
     const QString path = editor.writeMenuFolderFile(u"mnu/games.mnu"_s, twoLines);
     editor.start();
-    editor.find<QLineEdit>("i_name")->setText(u"gone"_s);
-    editor.find<QLineEdit>("i_icon")->setText(u"kept"_s);
+    editor.find<QLineEdit>("NameField")->setText(u"gone"_s);
+    editor.find<QLineEdit>("IconField")->setText(u"kept"_s);
     editor.prompts.chooseNextFile(path);
-    editor.trigger("mOpen");
+    editor.trigger("OpenEntry");
 
     const FileDialogSpec dialog = editor.prompts.fileDialogs().first();
     QCOMPARE(dialog.title, u"Открыть файл меню..."_s);
     QCOMPARE(dialog.filter, u"Файлы меню (.mnu) (*.mnu)"_s);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);
     QCOMPARE(editor.state.menuPath(), path);
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentIndex(), -1);
-    QCOMPARE(editor.find<QLineEdit>("i_name")->text(), QString());
-    QCOMPARE(editor.find<QLineEdit>("i_icon")->text(), u"kept"_s);
-    QVERIFY(!editor.find<QToolButton>("Del")->isVisible());
-    QVERIFY(editor.find<LineList>("ContentsFile")->hasFocus());
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentIndex(), -1);
+    QCOMPARE(editor.find<QLineEdit>("NameField")->text(), QString());
+    QCOMPARE(editor.find<QLineEdit>("IconField")->text(), u"kept"_s);
+    QVERIFY(!editor.find<QToolButton>("DeleteLineButton")->isVisible());
+    QVERIFY(editor.find<LineList>("ItemList")->hasFocus());
 
     // Save as then proposes the opened file's folder and name.
     editor.prompts.chooseNextFile(QString());
-    editor.trigger("mSaveAs");
+    editor.trigger("SaveAsEntry");
     const FileDialogSpec save = editor.prompts.fileDialogs().last();
     QCOMPARE(save.title, u"Сохранить файл меню как..."_s);
     QCOMPARE(save.folder, editor.menuFolderFile(u"mnu"_s));
@@ -248,18 +248,18 @@ void TestMenuFiles::openFailureChangesNothing()
     EditorFixture editor;
     const QString current = editor.writeMenuFolderFile(u"mnu/main.mnu"_s, twoLines);
     editor.start(current);
-    editor.find<LineList>("ContentsFile")->appendLine(u"unsaved|x|FILE|y"_s);
+    editor.find<LineList>("ItemList")->appendLine(u"unsaved|x|FILE|y"_s);
     editor.state.setMenuChanged(true);
     const QString missing = editor.menuFolderFile(u"mnu/missing.mnu"_s);
     editor.prompts.answerNext(true);
     editor.prompts.chooseNextFile(missing);
-    editor.trigger("mOpen");
+    editor.trigger("OpenEntry");
 
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(missing));
     QCOMPARE(editor.state.menuPath(), current);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->count(), 3);
+    QCOMPARE(editor.find<LineList>("ItemList")->count(), 3);
     QVERIFY(editor.state.menuChanged());
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - main.mnu"_s);
 }
@@ -284,20 +284,20 @@ void TestMenuFiles::openFromMenuFolder()
         QVERIFY(ok->isEnabled());
         QTest::keyClick(files, Qt::Key_Return);
     });
-    editor.trigger("mOpenDM");
+    editor.trigger("OpenFromMenuFolderEntry");
 
     QCOMPARE(listed, (QStringList{u"games.mnu"_s, u"main.mnu"_s}));
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню -  games.mnu"_s);
     QCOMPARE(editor.state.applicationTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
-    QCOMPARE(editor.find<QComboBox>("MNUList")->currentText(), u"games.mnu"_s);
+    QCOMPARE(editor.find<QComboBox>("QuickOpenList")->currentText(), u"games.mnu"_s);
 
     // Esc cancels and changes nothing.
     editor.prompts.runNextDialog([](QDialog& dialog) {
         QTest::keyClick(dialog.findChild<LineList*>(u"IconsDir"_s), Qt::Key_Escape);
     });
-    editor.trigger("cfOpenDM");
+    editor.trigger("ListOpenFromMenuFolderEntry");
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
 }
 
@@ -305,7 +305,7 @@ void TestMenuFiles::openFromMissingMenuFolder()
 {
     EditorFixture editor;
     editor.start();
-    editor.trigger("mOpenDM");
+    editor.trigger("OpenFromMenuFolderEntry");
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(editor.menuFolderFile(u"mnu"_s)));
@@ -318,15 +318,15 @@ void TestMenuFiles::quickOpen()
     editor.writeMenuFolderFile(u"mnu/games.mnu"_s, twoLines);
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "m|i|FILE|p\r\n");
     editor.start();
-    editor.find<QLineEdit>("i_name")->setText(u"stays"_s);
-    QComboBox* quickOpen = editor.find<QComboBox>("MNUList");
+    editor.find<QLineEdit>("NameField")->setText(u"stays"_s);
+    QComboBox* quickOpen = editor.find<QComboBox>("QuickOpenList");
     quickOpen->setCurrentIndex(0);
     Q_EMIT quickOpen->activated(0);
 
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
-    QCOMPARE(editor.find<QLineEdit>("i_name")->text(), u"stays"_s);
+    QCOMPARE(editor.find<QLineEdit>("NameField")->text(), u"stays"_s);
     QVERIFY(editor.prompts.shown().isEmpty());
 }
 
@@ -337,17 +337,17 @@ void TestMenuFiles::quickOpenWhileChangedAnsweredNo()
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "m|i|FILE|p\r\n");
     editor.start();
     editor.prompts.chooseNextFile(games);
-    editor.trigger("mOpen");
-    editor.find<LineList>("ContentsFile")->appendLine(u"new|i|FILE|p"_s);
+    editor.trigger("OpenEntry");
+    editor.find<LineList>("ItemList")->appendLine(u"new|i|FILE|p"_s);
     editor.state.setMenuChanged(true);
 
-    QComboBox* quickOpen = editor.find<QComboBox>("MNUList");
+    QComboBox* quickOpen = editor.find<QComboBox>("QuickOpenList");
     editor.prompts.answerNext(false);
     quickOpen->setCurrentIndex(1);
     Q_EMIT quickOpen->activated(1);
 
     QCOMPARE(editor.prompts.shown().last().text, u"Данные не сохранены. Продолжать?"_s);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->count(), 3);
+    QCOMPARE(editor.find<LineList>("ItemList")->count(), 3);
     QCOMPARE(editor.state.menuPath(), games);
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
     QCOMPARE(quickOpen->currentText(), u"games.mnu"_s);
@@ -369,12 +369,12 @@ void TestMenuFiles::saveWritesBytesAndRefreshesMainMenuPreview()
     const QString path = editor.workspace.writeFile(name, "old\n");
     editor.start();
     editor.prompts.chooseNextFile(path);
-    editor.trigger("mOpen");
-    LineList* items = editor.find<LineList>("ContentsFile");
+    editor.trigger("OpenEntry");
+    LineList* items = editor.find<LineList>("ItemList");
     items->setLines(twoLinesText + QStringList{QString()});
     editor.state.setMenuChanged(true);
     QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
-    editor.trigger("m_Save");
+    editor.trigger("ListSaveEntry");
 
     QCOMPARE(editor.workspace.readFile(name), twoLines + "\r\n");
     QVERIFY(!editor.state.menuChanged());
@@ -395,29 +395,30 @@ void TestMenuFiles::saveAsListsOnlyInBufferFiles()
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, "m|i|FILE|p\r\n");
     editor.workspace.makeFolder(u"Data/sMenu/MNU"_s);
     editor.start();
-    editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
+    editor.find<LineList>("ItemList")->setLines(twoLinesText);
     const QString path = editor.menuFolderFile(sameCase ? u"mnu/main.mnu"_s : u"MNU/new.mnu"_s);
     editor.prompts.chooseNextFile(path);
     QSignalSpy refresh(editor.find<MenuFiles>("MenuFiles"), &MenuFiles::previewRefreshRequested);
-    editor.trigger("mSaveAs");
+    editor.trigger("SaveAsEntry");
 
     QCOMPARE(editor.workspace.readFile(path.mid(editor.workspace.root().size() + 1)), twoLines);
     QCOMPARE(editor.state.menuPath(), path);
     QCOMPARE(refresh.count(), 0);
     QCOMPARE(editor.window().windowTitle(),
              u"TAVU - редактор файлов меню - "_s + path.section(u'/', -1));
-    QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"main.mnu"_s});
+    QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"main.mnu"_s});
 
     if (sameCase) {
         // Saved as a new name into the menu folder: only the buffer's list learns of it.
         editor.prompts.chooseNextFile(editor.menuFolderFile(u"mnu/games.mnu"_s));
-        editor.trigger("cfSaveAs");
-        QStringList buffered = itemTexts(editor.find<QComboBox>("bufMNU"));
+        editor.trigger("ListSaveAsEntry");
+        QStringList buffered = itemTexts(editor.find<QComboBox>("BufferMenuFileList"));
         buffered.sort();
         QCOMPARE(buffered, (QStringList{u"games.mnu"_s, u"main.mnu"_s}));
-        QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"main.mnu"_s});
+        QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"main.mnu"_s});
     } else {
-        QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"main.mnu"_s});
+        QCOMPARE(itemTexts(editor.find<QComboBox>("BufferMenuFileList")),
+                 QStringList{u"main.mnu"_s});
     }
 }
 
@@ -428,19 +429,19 @@ void TestMenuFiles::deleteCurrentFile()
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, {});
     editor.start(games);
     editor.prompts.answerNext(true);
-    QTest::mouseClick(editor.find<QToolButton>("DelCurrFile"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("DeleteFileButton"), Qt::LeftButton);
 
     const auto question = editor.prompts.shownOf(ScriptedPrompts::Kind::Question).first();
     QCOMPARE(question.title, u"TAVO - Редактор меню"_s);
     QCOMPARE(question.text, u"Вы действительно хотите удалить файл "_s + games + u'?');
     QVERIFY(!editor.workspace.exists(u"Data/sMenu/mnu/games.mnu"_s));
     QCOMPARE(editor.state.menuPath(), QString());
-    QVERIFY(editor.find<LineList>("ContentsFile")->isEmpty());
-    QVERIFY(!editor.find<QToolButton>("DelCurrFile")->isEnabled());
-    for (const char* save : {"mSave", "m_Save"})
+    QVERIFY(editor.find<LineList>("ItemList")->isEmpty());
+    QVERIFY(!editor.find<QToolButton>("DeleteFileButton")->isEnabled());
+    for (const char* save : {"SaveEntry", "ListSaveEntry"})
         QVERIFY(!editor.window().findChild<QAction*>(QString::fromLatin1(save))->isEnabled());
-    QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"main.mnu"_s});
-    QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"main.mnu"_s});
+    QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"main.mnu"_s});
+    QCOMPARE(itemTexts(editor.find<QComboBox>("BufferMenuFileList")), QStringList{u"main.mnu"_s});
     // The title still names the deleted file.
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню - games.mnu"_s);
 }
@@ -453,13 +454,13 @@ void TestMenuFiles::deleteFailureKeepsFileBound()
     editor.workspace.writeFile(u"Data/sMenu/mnu/odd.mnu/inside"_s, "x");
     editor.start();
     editor.state.setMenuPath(path);
-    editor.find<LineList>("ContentsFile")->setLines(twoLinesText);
+    editor.find<LineList>("ItemList")->setLines(twoLinesText);
     editor.prompts.answerNext(true);
-    QTest::mouseClick(editor.find<QToolButton>("DelCurrFile"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QToolButton>("DeleteFileButton"), Qt::LeftButton);
 
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 1);
     QCOMPARE(editor.state.menuPath(), path);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);
 }
 
 void TestMenuFiles::chooseFolderWithoutMenuCfg()
@@ -479,15 +480,15 @@ void TestMenuFiles::chooseFolderWithoutMenuCfg()
              u"Выберите рабочую папку с меню \"Пуск\" (sMenu)"_s);
     QCOMPARE(editor.state.menuFolder(), other);
     QCOMPARE(editor.find<QLineEdit>("MenuFolderField")->text(), other);
-    QCOMPARE(itemTexts(editor.find<QComboBox>("MNUList")), QStringList{u"apps.mnu"_s});
-    QCOMPARE(itemTexts(editor.find<QComboBox>("bufMNU")), QStringList{u"apps.mnu"_s});
+    QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"apps.mnu"_s});
+    QCOMPARE(itemTexts(editor.find<QComboBox>("BufferMenuFileList")), QStringList{u"apps.mnu"_s});
     QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
     QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
              u"Не найден "_s + other + u"/data/menu.cfg"_s);
     QCOMPARE(editor.find<LineList>("CFG")->count(), 30);
     // The open menu file stays open and bound to its old path.
     QCOMPARE(editor.state.menuPath(), games);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(), twoLinesText);
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);
     QVERIFY(editor.state.menuChanged());
     QVERIFY(!editor.workspace.exists(u"other/data"_s));
 }

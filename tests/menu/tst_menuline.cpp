@@ -65,7 +65,7 @@ void TestMenuLine::split()
     QFETCH(QString, icon);
     QFETCH(QString, type);
     QFETCH(QString, parameter);
-    QCOMPARE(SplitMenuLine(line), (MenuItem{name, icon, type, parameter}));
+    QCOMPARE(splitMenuLine(line), (MenuItem{name, icon, type, parameter}));
 }
 
 void TestMenuLine::join_data()
@@ -85,7 +85,7 @@ void TestMenuLine::join()
     QFETCH(QString, type);
     QFETCH(QString, parameter);
     QFETCH(QString, line);
-    QCOMPARE(JoinMenuLine({u"n"_s, u"i"_s, type, parameter}), line);
+    QCOMPARE(joinMenuLine({u"n"_s, u"i"_s, type, parameter}), line);
 }
 
 // A text pasted into a field may end in a line break; written as it stands, it would split the
@@ -108,7 +108,7 @@ void TestMenuLine::lineEndsInFieldsKeepTheItemOnOneLine()
 {
     QFETCH(MenuItem, item);
     QFETCH(QString, line);
-    const QString joined = JoinMenuLine(item);
+    const QString joined = joinMenuLine(item);
     QCOMPARE(joined, line);
     QCOMPARE(splitTextLines(joinTextLines({joined})), QStringList{line});
 }
@@ -125,7 +125,7 @@ void TestMenuLine::plainLinesSurviveSplitAndJoin_data()
 void TestMenuLine::plainLinesSurviveSplitAndJoin()
 {
     QFETCH(QString, line);
-    QCOMPARE(JoinMenuLine(SplitMenuLine(line)), line);
+    QCOMPARE(joinMenuLine(splitMenuLine(line)), line);
 }
 
 void TestMenuLine::forbiddenSubmenu_data()

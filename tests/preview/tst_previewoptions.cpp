@@ -404,10 +404,12 @@ void TestPreviewOptions::programChoicesDoNotRedraw()
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 2);
 
     // Clicking the radio button that is already chosen redraws too.
-    QTest::mouseClick(editor.find<QRadioButton>("BackgroundChoice"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(editor.find<QRadioButton>("BackgroundChoice"), Qt::LeftButton, {},
+                      QPoint(8, 8));
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 3);
     // Choosing the other one, by a click or by the accessible toggle, redraws once.
-    QTest::mouseClick(editor.find<QRadioButton>("WallpaperChoice"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(editor.find<QRadioButton>("WallpaperChoice"), Qt::LeftButton, {},
+                      QPoint(8, 8));
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 4);
     change(editor.find<QRadioButton>("WallpaperChoice"), Way::AccessibleToggle);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Message), 5);

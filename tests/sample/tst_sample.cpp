@@ -124,7 +124,7 @@ void TestSample::menuItemsPointAtWhatTheSampleHolds_data()
     QTest::addColumn<QString>("line");
     for (const QString& menu : sampleFiles(samplePath(u"\\sMenu\\mnu"_s), {u"*.mnu"_s})) {
         for (const QString& line : linesOf(menu)) {
-            const QString row = fileNamePart(menu) + u": "_s + SplitMenuLine(line).name;
+            const QString row = fileNamePart(menu) + u": "_s + splitMenuLine(line).name;
             QTest::newRow(row.toUtf8().constData()) << line;
         }
     }
@@ -133,7 +133,7 @@ void TestSample::menuItemsPointAtWhatTheSampleHolds_data()
 void TestSample::menuItemsPointAtWhatTheSampleHolds()
 {
     QFETCH(QString, line);
-    const MenuItem item = SplitMenuLine(line);
+    const MenuItem item = splitMenuLine(line);
     const QString& parameter = item.parameter;
     QVERIFY(!item.name.isEmpty());
 
@@ -163,7 +163,7 @@ void TestSample::menuItemsPointAtWhatTheSampleHolds()
                        u'=', true);
         QVERIFY2(names.contains(parameter), qPrintable(parameter));
     } else if (item.type == u"ROOTMENU"_s) {
-        QCOMPARE(line, JoinMenuLine(item));
+        QCOMPARE(line, joinMenuLine(item));
     } else {
         static const QStringList typedByHand = {u"KEYSEND"_s, u"FILES"_s, u"LIB"_s, u"JAPP"_s};
         QVERIFY2(typedByHand.contains(item.type), qPrintable(item.type));
@@ -219,15 +219,15 @@ void TestSample::editorShowsTheSampleAtOnce()
     QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
     QCOMPARE(editor.find<LineList>("CFG")->lines(),
              linesOf(editor.menuFolderFile(u"data/menu.cfg"_s)));
-    QCOMPARE(editor.find<LineList>("Buffer")->lines(),
+    QCOMPARE(editor.find<LineList>("BufferList")->lines(),
              linesOf(editor.workspace.path(u"Data/Buffer.buf"_s)));
 
-    QComboBox* quickOpen = editor.find<QComboBox>("MNUList");
+    QComboBox* quickOpen = editor.find<QComboBox>("QuickOpenList");
     QCOMPARE(quickOpen->itemText(0), u"main.mnu"_s);
     QCOMPARE(quickOpen->itemText(1), u"tools.mnu"_s);
     quickOpen->setCurrentIndex(0);
     Q_EMIT quickOpen->activated(0);
-    QCOMPARE(editor.find<LineList>("ContentsFile")->lines(),
+    QCOMPARE(editor.find<LineList>("ItemList")->lines(),
              linesOf(editor.menuFolderFile(u"mnu/main.mnu"_s)));
     QVERIFY(editor.prompts.shown().isEmpty());
 }

@@ -71,10 +71,10 @@ struct SendFixture : EditorFixture
     void startOnChangedMenu()
     {
         start(writeMenuFolderFile(u"mnu/games.mnu"_s, "g|i|FILE|x\r\n"));
-        find<LineList>("ContentsFile")->appendLine(u"new|i|FILE|y"_s);
+        find<LineList>("ItemList")->appendLine(u"new|i|FILE|y"_s);
         state.setMenuChanged(true);
     }
-    void sendMenu() const { find<QAction>("MenuSendOnPhone")->trigger(); }
+    void sendMenu() const { find<QAction>("SendEntry")->trigger(); }
     void sendCfg() const
     {
         find<QTabWidget>("Pages")->setCurrentIndex(1);
