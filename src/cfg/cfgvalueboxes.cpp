@@ -193,7 +193,7 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     m_browse = new QPushButton(Translate("Обзор..."), box);
     m_browse->setObjectName(u"Browse"_s);
     m_resolution = new QLabel(box);
-    m_resolution->setObjectName(u"ResolutionLab"_s);
+    m_resolution->setObjectName(u"PictureSize"_s);
     m_resolution->hide();
 
     auto* area = new QFrame(box);

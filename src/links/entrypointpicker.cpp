@@ -19,17 +19,17 @@ using namespace Qt::StringLiterals;
 EntryPointPicker::EntryPointPicker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
-    setObjectName(u"eps_form"_s);
+    setObjectName(u"EntryPointPicker"_s);
     setWindowTitle(Translate("Энтрипоинты"));
 
     auto* filesCaption = new QLabel(Translate("Файл:"), this);
-    m_files = newPickerList(u"eps_files"_s, filesCaption->text(), this);
+    m_files = newPickerList(u"ListFileList"_s, filesCaption->text(), this);
     filesCaption->setBuddy(m_files);
     auto* entriesCaption = new QLabel(Translate("Название:"), this);
-    m_entries = newPickerList(u"eps_descr"_s, entriesCaption->text(), this);
+    m_entries = newPickerList(u"EntryList"_s, entriesCaption->text(), this);
     entriesCaption->setBuddy(m_entries);
     m_otherHalves = new LineList(this);
-    m_otherHalves->setObjectName(u"eps_adr"_s);
+    m_otherHalves->setObjectName(u"OtherHalves"_s);
     m_otherHalves->hide();
 
     m_ok = new QPushButton(Translate("Ok"), this);
@@ -54,8 +54,8 @@ EntryPointPicker::EntryPointPicker(AppState& state, Prompts& prompts, QWidget* p
 
     m_files->installEventFilter(this);
     m_entries->installEventFilter(this);
-    connect(m_files, &LineList::userSelected, this, &EntryPointPicker::eps_filesClick);
-    connect(m_entries, &LineList::userSelected, this, &EntryPointPicker::eps_descrClick);
+    connect(m_files, &LineList::userSelected, this, &EntryPointPicker::chooseListFile);
+    connect(m_entries, &LineList::userSelected, this, &EntryPointPicker::chooseEntry);
     connect(m_entries, &LineList::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,12 +72,12 @@ std::optional<QString> EntryPointPicker::pick(PickerKind kind, PickerOpening)
 void EntryPointPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    prepareForShowing();
 }
 
 // The address lists are offered by file, and their entries stay until another file is chosen;
 // the names are read afresh at every opening.
-void EntryPointPicker::FormShow()
+void EntryPointPicker::prepareForShowing()
 {
     m_files->setEnabled(true);
     if (!m_nameMode) {
@@ -92,7 +92,7 @@ void EntryPointPicker::FormShow()
     m_entries->setFocus();
 }
 
-void EntryPointPicker::eps_filesClick(int row)
+void EntryPointPicker::chooseListFile(int row)
 {
     const QString path = entryPointListFolder(m_state) + u'/' + m_files->line(row);
     // An entry must be chosen in the new list before Ok is offered again.
@@ -100,7 +100,7 @@ void EntryPointPicker::eps_filesClick(int row)
         m_ok->setEnabled(false);
 }
 
-void EntryPointPicker::eps_descrClick(int row)
+void EntryPointPicker::chooseEntry(int row)
 {
     m_chosen = m_nameMode ? m_entries->line(row) : m_otherHalves->line(row);
     m_ok->setEnabled(true);

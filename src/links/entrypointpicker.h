@@ -9,7 +9,7 @@ class LineList;
 class Prompts;
 class QPushButton;
 
-// The entry-point picker EntryPointPicker. For CALL it lists the firmware entry-point lists (*.eps
+// The entry-point picker. For CALL it lists the firmware entry-point lists (*.eps
 // of the program's Data\eps: description, "=", address) and gives the address of the entry chosen;
 // for ENTRY it lists the names of the menu folder's entrypoints.txt (address, blank, name) and
 // gives the name. It is made once; its lists, its Ok and the value chosen last stay between uses.
@@ -30,9 +30,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
-    void eps_filesClick(int row);
-    void eps_descrClick(int row);
+    void prepareForShowing();
+    void chooseListFile(int row);
+    void chooseEntry(int row);
     // Fills the entry list and its hidden twin from a list file, each line split at the
     // separator, the list showing the head or the tail; a file that cannot be read is reported
     // and the lists keep what they held.

@@ -121,16 +121,16 @@ const FileChooser::UseSetUp& FileChooser::setUpFor(ChooserUse use)
 FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
-    setObjectName(u"CIcons"_s);
+    setObjectName(u"FileChooser"_s);
 
-    m_files = newPickerList(u"IconsDir"_s, Translate("Файлы"), this);
+    m_files = newPickerList(u"FileList"_s, Translate("Файлы"), this);
     m_files->setItemDelegate(new FileGlyphDelegate(QString(), m_files));
 
     buildIconPreview();
     buildImagePreview();
 
     m_delete = new QPushButton(Translate("Удалить"), this);
-    m_delete->setObjectName(u"bDel"_s);
+    m_delete->setObjectName(u"DeleteButton"_s);
     m_ok = new QPushButton(Translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
@@ -140,9 +140,9 @@ FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
     setTabOrder(m_delete, m_ok);
     setTabOrder(m_ok, m_cancel);
 
-    connect(m_files, &LineList::userSelected, this, &FileChooser::IconsDirClick);
+    connect(m_files, &LineList::userSelected, this, &FileChooser::followChosenFile);
     connect(m_files, &LineList::doubleClicked, this, &QDialog::accept);
-    connect(m_delete, &QPushButton::clicked, this, &FileChooser::bDelClick);
+    connect(m_delete, &QPushButton::clicked, this, &FileChooser::deleteChosenFile);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -153,7 +153,7 @@ FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
 void FileChooser::buildIconPreview()
 {
     m_iconPreview = new QGroupBox(Translate("Предпросмотр "), this);
-    m_iconPreview->setObjectName(u"ICOPreview"_s);
+    m_iconPreview->setObjectName(u"IconSquares"_s);
     m_iconPreview->setGeometry(previewLeft, 4, previewWidth, 164);
     struct Square
     {
@@ -180,13 +180,13 @@ void FileChooser::buildIconPreview()
 void FileChooser::buildImagePreview()
 {
     m_imagePreview = new QGroupBox(Translate("Предпросмотр "), this);
-    m_imagePreview->setObjectName(u"ImgPreview"_s);
+    m_imagePreview->setObjectName(u"ImagePreview"_s);
     m_imagePreview->setGeometry(previewLeft, 4, previewWidth, 216);
     const int panelLeft = (previewWidth - imagePanelSize.width()) / 2;
     m_imagePanel = blackBox(u"ImagePanel"_s, imagePanelSize, m_imagePreview);
     m_imagePanel->move(panelLeft, 18);
     m_resolution = new QLabel(m_imagePreview);
-    m_resolution->setObjectName(u"ResolutionLab"_s);
+    m_resolution->setObjectName(u"PictureSize"_s);
     m_resolution->setGeometry(panelLeft, 18 + imagePanelSize.height() + 2, imagePanelSize.width(),
                               16);
 }
@@ -236,10 +236,10 @@ std::optional<QString> FileChooser::pick(PickerKind, PickerOpening)
 void FileChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    prepareForShowing();
 }
 
-void FileChooser::FormShow()
+void FileChooser::prepareForShowing()
 {
     m_files->setFocus();
     m_imagePreview->hide();
@@ -266,7 +266,7 @@ void FileChooser::resizeEvent(QResizeEvent* event)
     m_files->setGeometry(margin, margin, listWidth, listBottom - margin);
 }
 
-void FileChooser::IconsDirClick()
+void FileChooser::followChosenFile()
 {
     hidePreviews();
     const QString path = chosenPath();
@@ -297,7 +297,7 @@ void FileChooser::showPreview(const QString& path)
         m_iconPreview->show();
 }
 
-void FileChooser::bDelClick()
+void FileChooser::deleteChosenFile()
 {
     const QString path = chosenPath();
     if (path.isEmpty() || !m_prompts.ask(Translate("TAVO - Редактор меню"),

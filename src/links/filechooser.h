@@ -21,7 +21,7 @@ enum class ChooserUse
     CfgImage, // a picture value of menu.cfg, from data\images, with the image panel
 };
 
-// The file chooser FileChooser: one file out of one folder, filtered by a mask, with a picture
+// The file chooser: one file out of one folder, filtered by a mask, with a picture
 // preview and a delete button. It is made once and keeps its last set-up between uses; narrow,
 // it shows only the file list with its buttons below.
 class FileChooser : public QDialog, public ParameterPicker
@@ -62,9 +62,9 @@ private:
     struct UseSetUp;
     static const UseSetUp& setUpFor(ChooserUse use);
 
-    void FormShow();
-    void IconsDirClick();
-    void bDelClick();
+    void prepareForShowing();
+    void followChosenFile();
+    void deleteChosenFile();
     void refreshList();
     void hidePreviews();
     void showPreview(const QString& path);
@@ -85,6 +85,6 @@ private:
     QString m_folder;
     QString m_masks;
     Preview m_preview = Preview::None;
-    // ChooserRefreshLists: a delete also refills the editor's menu file lists.
+    // Whether a delete also refills the editor's menu file lists.
     bool m_refreshMenuLists = false;
 };

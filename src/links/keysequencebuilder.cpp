@@ -24,20 +24,20 @@ struct CodeKey
 
 // The side columns, top to bottom.
 constexpr CodeKey leftKeys[] = {
-    {"BitBtn2", "Левая софт-клавиша", 'L'},
-    {"BitBtn3", "Вызов (зеленая кнопка)", '@'},
-    {"BitBtn4", "Влево", '<'},
-    {"BitBtn6", "Случайная цифр. клавиша", '%'},
-    {"BitBtn7", "Длинное нажатие", '~'},
-    {"BitBtn8", "Ждать события", 'W'},
+    {"LeftSoftKey", "Левая софт-клавиша", 'L'},
+    {"CallKey", "Вызов (зеленая кнопка)", '@'},
+    {"LeftKey", "Влево", '<'},
+    {"RandomDigitKey", "Случайная цифр. клавиша", '%'},
+    {"LongPressKey", "Длинное нажатие", '~'},
+    {"WaitKey", "Ждать события", 'W'},
 };
 constexpr CodeKey rightKeys[] = {
-    {"BitBtn14", "Правая софт-клавиша", 'R'},
-    {"BitBtn15", "Отбой", '!'},
-    {"BitBtn16", "Вправо", '>'},
-    {"BitBtn17", "Кнопка Интернет", 'J'},
-    {"BitBtn18", "Пауза 1 секунда", 'P'},
-    {"BitBtn19", "Пауза 0,2 сек", ' '},
+    {"RightSoftKey", "Правая софт-клавиша", 'R'},
+    {"EndCallKey", "Отбой", '!'},
+    {"RightKey", "Вправо", '>'},
+    {"InternetKey", "Кнопка Интернет", 'J'},
+    {"LongPauseKey", "Пауза 1 секунда", 'P'},
+    {"ShortPauseKey", "Пауза 0,2 сек", ' '},
 };
 // The middle column: the navigation keys, each between two blank cells, above the digit pad.
 struct NavigationRow
@@ -47,14 +47,15 @@ struct NavigationRow
     const char* blankRight;
 };
 constexpr NavigationRow navigationKeys[] = {
-    {{"BitBtn9", "Вверх", '^'}, "BitBtn5", "BitBtn20"},
-    {{"BitBtn10", "Подтверждение (ENTER)", '+'}, "BitBtn21", "BitBtn25"},
-    {{"BitBtn11", "Вниз", 'V'}, "BitBtn26", "BitBtn27"},
+    {{"UpKey", "Вверх", '^'}, "BlankLeftOfUp", "BlankRightOfUp"},
+    {{"EnterKey", "Подтверждение (ENTER)", '+'}, "BlankLeftOfEnter", "BlankRightOfEnter"},
+    {{"DownKey", "Вниз", 'V'}, "BlankLeftOfDown", "BlankRightOfDown"},
 };
 constexpr CodeKey digitKeys[] = {
-    {"BitBtn12", "1", '1'}, {"BitBtn23", "2", '2'}, {"BitBtn13", "3", '3'}, {"BitBtn24", "4", '4'},
-    {"BitBtn30", "5", '5'}, {"BitBtn29", "6", '6'}, {"BitBtn31", "7", '7'}, {"BitBtn33", "8", '8'},
-    {"BitBtn32", "9", '9'}, {"BitBtn34", "*", '*'}, {"BitBtn36", "0", '0'}, {"BitBtn35", "#", '#'},
+    {"Digit1Key", "1", '1'}, {"Digit2Key", "2", '2'}, {"Digit3Key", "3", '3'},
+    {"Digit4Key", "4", '4'}, {"Digit5Key", "5", '5'}, {"Digit6Key", "6", '6'},
+    {"Digit7Key", "7", '7'}, {"Digit8Key", "8", '8'}, {"Digit9Key", "9", '9'},
+    {"StarKey", "*", '*'},   {"Digit0Key", "0", '0'}, {"HashKey", "#", '#'},
 };
 constexpr int blankWidth = 20;
 constexpr QSize clientSize(488, 302);
@@ -83,19 +84,19 @@ QPushButton* newBlank(const char* objectName, QWidget* parent)
 KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
-    setObjectName(u"f_keysend"_s);
+    setObjectName(u"KeySequenceBuilder"_s);
     setWindowTitle(Translate("Ввод эмуляции клавиш"));
 
     m_keys = new QLineEdit(this);
-    m_keys->setObjectName(u"Keys"_s);
+    m_keys->setObjectName(u"CodeField"_s);
     m_keys->setAccessibleName(Translate("Коды клавиш"));
     m_keys->setFont(fixedPitchFont(14));
     QPalette palette = m_keys->palette();
     palette.setColor(QPalette::Base, Qt::white);
     m_keys->setPalette(palette);
-    QPushButton* backspace = newButton("BitBtn1", Translate("<-"), this);
+    QPushButton* backspace = newButton("BackspaceButton", Translate("<-"), this);
     backspace->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QPushButton* clear = newButton("bClear", Translate("Очистить"), this);
+    QPushButton* clear = newButton("ClearCodesButton", Translate("Очистить"), this);
     clear->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(m_keys, 1);
@@ -132,9 +133,9 @@ KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     for (int column = 0; column < 3; ++column)
         keyColumns->setStretch(column, 1);
 
-    auto* ok = newButton("BitBtn22", Translate("Ok"), this);
+    auto* ok = newButton("OkButton", Translate("Ok"), this);
     ok->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* cancel = newButton("BitBtn28", Translate("Отмена"), this);
+    auto* cancel = newButton("CancelButton", Translate("Отмена"), this);
     cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(ok);
@@ -148,8 +149,8 @@ KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     // Wider where the captions need it.
     setFixedSize(layout->minimumSize().expandedTo(clientSize));
 
-    connect(backspace, &QPushButton::clicked, this, &KeySequenceBuilder::BitBtn1Click);
-    connect(clear, &QPushButton::clicked, this, &KeySequenceBuilder::bClearClick);
+    connect(backspace, &QPushButton::clicked, this, &KeySequenceBuilder::removeLastCode);
+    connect(clear, &QPushButton::clicked, this, &KeySequenceBuilder::clearCodes);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -182,14 +183,14 @@ void KeySequenceBuilder::addCode(QChar code)
     m_keys->setText(m_keys->text() + code);
 }
 
-void KeySequenceBuilder::BitBtn1Click()
+void KeySequenceBuilder::removeLastCode()
 {
     QString codes = m_keys->text();
     codes.chop(1);
     m_keys->setText(codes);
 }
 
-void KeySequenceBuilder::bClearClick()
+void KeySequenceBuilder::clearCodes()
 {
     m_keys->clear();
 }

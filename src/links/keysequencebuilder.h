@@ -7,8 +7,8 @@
 class Prompts;
 class QLineEdit;
 
-// The key-sequence builder KeySequenceBuilder: buttons for the phone's keys, pauses and waits each
-// add their character to the code text Keys, which can also be typed in freely. It is made once and
+// The key-sequence builder: buttons for the phone's keys, pauses and waits each
+// add their character to the code text, which can also be typed in freely. It is made once and
 // keeps its code text between uses, confirmed or not; it is never filled from the parameter.
 class KeySequenceBuilder : public QDialog, public ParameterPicker
 {
@@ -27,8 +27,8 @@ protected:
 
 private:
     void addCode(QChar code);
-    void BitBtn1Click();
-    void bClearClick();
+    void removeLastCode();
+    void clearCodes();
 
     Prompts& m_prompts;
     QLineEdit* m_keys;

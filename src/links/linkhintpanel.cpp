@@ -74,7 +74,7 @@ int smallPixelSize(const QFont& base, int panelWidth)
 
 LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
 {
-    setObjectName(QStringLiteral("Hint"));
+    setObjectName(QStringLiteral("LinkHint"));
     setFillColour(QColor(255, 255, 225));
     setBorder(Qt::gray, 2);
     setCornerWidth(10);

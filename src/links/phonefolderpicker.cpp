@@ -42,9 +42,9 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     : QDialog(parent), m_state(state), m_prompts(prompts),
       m_removableDrives(std::move(removableDrives))
 {
-    setObjectName(u"ChFileFol"_s);
+    setObjectName(u"PhoneFolderPicker"_s);
 
-    m_drives = newPickerList(u"DiskChoose"_s, Translate("Диск телефона"), this);
+    m_drives = newPickerList(u"DriveList"_s, Translate("Диск телефона"), this);
     QStringList driveEntries;
     for (const PhoneDrive& drive : phoneDrives())
         driveEntries.append(Translate(drive.listEntry));
@@ -52,7 +52,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     const int listHeight = int(driveEntries.size()) * pickerRowHeight + 2 * m_drives->frameWidth();
     m_drives->setFixedSize(110, listHeight);
 
-    m_cards = newPickerList(u"MMCList"_s, Translate("Карта памяти"), this);
+    m_cards = newPickerList(u"CardList"_s, Translate("Карта памяти"), this);
     m_cards->setFixedHeight(listHeight);
     QSizePolicy keepPlace = m_cards->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -61,7 +61,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
 
     m_model = new LocalFolderModel(this);
     m_tree = new QTreeView(this);
-    m_tree->setObjectName(u"ChooseObj"_s);
+    m_tree->setObjectName(u"FolderTree"_s);
     m_tree->setAccessibleName(Translate("Папки телефона"));
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
@@ -83,7 +83,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_ok = new QPushButton(Translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_cancel = new QPushButton(Translate("Отмена"), this);
-    m_cancel->setObjectName(u"BitBtn28"_s);
+    m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_drives);
@@ -105,10 +105,10 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     for (QWidget* watched : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_cards),
                              static_cast<QWidget*>(m_tree)})
         watched->installEventFilter(this);
-    connect(m_drives, &LineList::userSelected, this, &PhoneFolderPicker::DiskChooseClick);
-    connect(m_cards, &LineList::userSelected, this, &PhoneFolderPicker::MMCListClick);
+    connect(m_drives, &LineList::userSelected, this, &PhoneFolderPicker::chooseDrive);
+    connect(m_cards, &LineList::userSelected, this, &PhoneFolderPicker::chooseCard);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &PhoneFolderPicker::ChooseObjChange);
+            &PhoneFolderPicker::followChosenNode);
     followScreenReaderChoice(m_tree);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -140,11 +140,11 @@ QString PhoneFolderPicker::phonePath() const
 void PhoneFolderPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    prepareForShowing();
 }
 
 // Each opening shows the drive of the last use at its root, read afresh.
-void PhoneFolderPicker::FormShow()
+void PhoneFolderPicker::prepareForShowing()
 {
     m_drives->setFocus();
     m_phonePath->clear();
@@ -158,7 +158,7 @@ void PhoneFolderPicker::FormShow()
     markCurrentDrive();
 }
 
-void PhoneFolderPicker::DiskChooseClick(int row)
+void PhoneFolderPicker::chooseDrive(int row)
 {
     const PhoneDrive& drive = phoneDrives()[size_t(row)];
     if (&drive != &memoryCard()) {
@@ -172,7 +172,7 @@ void PhoneFolderPicker::DiskChooseClick(int row)
     m_cards->show();
 }
 
-void PhoneFolderPicker::MMCListClick(int row)
+void PhoneFolderPicker::chooseCard(int row)
 {
     showDrive(row == 0 ? memoryCardMirror() : m_cards->line(row), prefixOf(memoryCard()));
 }
@@ -218,7 +218,7 @@ QString PhoneFolderPicker::memoryCardMirror() const
 
 // The phone path follows the chosen node. A file is to be picked in file mode, so Ok is offered
 // only for a node that is a file there.
-void PhoneFolderPicker::ChooseObjChange()
+void PhoneFolderPicker::followChosenNode()
 {
     const QString local = m_model->filePath(m_tree->currentIndex());
     if (local.isEmpty())

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 
-// The phone folder and file picker PhoneFolderPicker. The user chooses a phone drive, browses its
+// The phone folder and file picker. The user chooses a phone drive, browses its
 // local mirror folder (or, for the memory card, a removable drive of this computer) and picks a
 // folder or a file, which it gives back as a phone path (0:\ZBin\smenu). It is made once and keeps
 // its drive, its root folder and the removable drives it found between uses.
@@ -38,10 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
-    void DiskChooseClick(int row);
-    void MMCListClick(int row);
-    void ChooseObjChange();
+    void prepareForShowing();
+    void chooseDrive(int row);
+    void chooseCard(int row);
+    void followChosenNode();
     // Roots the tree at a drive's folder; a folder that is missing hides the tree and keeps the
     // root, the prefix and the phone path as they were.
     bool showDrive(const QString& folder, const QString& prefix);

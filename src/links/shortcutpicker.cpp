@@ -23,22 +23,22 @@ using namespace Qt::StringLiterals;
 ShortcutPicker::ShortcutPicker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
-    setObjectName(u"f_shortcuts"_s);
+    setObjectName(u"ShortcutPicker"_s);
     setWindowTitle(Translate("Шорткаты"));
 
     auto* platformCaption = new QLabel(Translate("Тип платформы:"), this);
     m_sgold = new QRadioButton(Translate("SGold"), this);
-    m_sgold->setObjectName(u"c_SGold"_s);
+    m_sgold->setObjectName(u"SGoldPlatform"_s);
     m_newSgold = new QRadioButton(Translate("NewSGold"), this);
-    m_newSgold->setObjectName(u"c_NewSGold"_s);
+    m_newSgold->setObjectName(u"NewSGoldPlatform"_s);
     platformCaption->setBuddy(m_sgold);
 
-    m_descriptions = newPickerList(u"sh_descr"_s, Translate("Шорткаты"), this);
+    m_descriptions = newPickerList(u"DescriptionList"_s, Translate("Шорткаты"), this);
     m_names = new LineList(this);
-    m_names->setObjectName(u"sh_shortcuts"_s);
+    m_names->setObjectName(u"NameList"_s);
     m_names->hide();
     m_chosenLabel = new QLabel(this);
-    m_chosenLabel->setObjectName(u"Label1"_s);
+    m_chosenLabel->setObjectName(u"ChosenShortcut"_s);
 
     m_ok = new QPushButton(Translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
@@ -67,7 +67,7 @@ ShortcutPicker::ShortcutPicker(AppState& state, Prompts& prompts, QWidget* paren
             [this](bool checked) { platformToggled(m_sgold, checked); });
     connect(m_newSgold, &QRadioButton::toggled, this,
             [this](bool checked) { platformToggled(m_newSgold, checked); });
-    connect(m_descriptions, &LineList::userSelected, this, &ShortcutPicker::sh_descrClick);
+    connect(m_descriptions, &LineList::userSelected, this, &ShortcutPicker::chooseShortcut);
     connect(m_descriptions, &LineList::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,7 +120,7 @@ void ShortcutPicker::restoreShownPlatform()
     }
 }
 
-void ShortcutPicker::sh_descrClick(int row)
+void ShortcutPicker::chooseShortcut(int row)
 {
     m_chosen = m_names->line(row);
     m_chosenLabel->setText(Translate("Шорткат: ") + m_chosen);

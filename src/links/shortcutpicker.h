@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The shortcut picker ShortcutPicker: the user checks a phone platform (SGold or NewSGold), whose
+// The shortcut picker: the user checks a phone platform (SGold or NewSGold), whose
 // list of shortcuts (name, "=", description) it shows by description, and picks one; it gives
 // back the name. It is made once; the platform, the list and the name chosen last stay between
 // uses, also across a change of platform.
@@ -31,7 +31,7 @@ public:
 private:
     // A platform checked by the user (a click, the arrow keys or a screen reader) shows its list.
     void platformToggled(QRadioButton* platform, bool checked);
-    void sh_descrClick(int row);
+    void chooseShortcut(int row);
     // Checks the platform whose list is shown again, or none before the first; the program's
     // own change loads nothing.
     void restoreShownPlatform();

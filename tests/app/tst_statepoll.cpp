@@ -105,7 +105,7 @@ void TestStatePoll::boundFileCommandsFollowMenuPath()
 
 void TestStatePoll::linkHintFollowsTypeFieldFocus()
 {
-    QWidget* hint = m_editor->find<QWidget>("Hint");
+    QWidget* hint = m_editor->find<QWidget>("LinkHint");
     QVERIFY(!hint->isVisible());
 
     m_editor->find<QLineEdit>("TypeField")->setFocus();

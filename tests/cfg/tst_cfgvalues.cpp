@@ -99,7 +99,7 @@ struct ValueEditor : EditorFixture
     QSpinBox* numberBox() const { return find<QSpinBox>("ValEBox"); }
     QString numberText() const { return numberBox()->text(); }
     QLabel* picture() const { return find<QLabel>("ChPrIm"); }
-    QLabel* resolution() const { return find<QLabel>("ResolutionLab"); }
+    QLabel* resolution() const { return find<QLabel>("PictureSize"); }
     bool changedMark() const { return find<QLabel>("cfg_changedlabel")->isVisible(); }
     void setAutoUpdate(bool on) const
     {
@@ -135,7 +135,7 @@ struct ValueEditor : EditorFixture
     {
         prompts.runNextDialog([this, file](QDialog& chooser) {
             chooserTitle = chooser.windowTitle();
-            auto* files = chooser.findChild<LineList*>(u"IconsDir"_s);
+            auto* files = chooser.findChild<LineList*>(u"FileList"_s);
             chooserFiles = files->lines();
             if (!file.isEmpty())
                 doubleClickRow(files, int(files->lines().indexOf(file)));

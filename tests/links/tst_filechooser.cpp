@@ -34,7 +34,7 @@ struct ChooserFixture
     {
         return writePicture(workspace, u"Data/sMenu/"_s + relative, size, Qt::red);
     }
-    LineList* files() const { return chooser.findChild<LineList*>(u"IconsDir"_s); }
+    LineList* files() const { return chooser.findChild<LineList*>(u"FileList"_s); }
     QPushButton* button(const char* name) const
     {
         return chooser.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -119,12 +119,12 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
     QVERIFY(f.chooser.setUp(ChooserUse::OpenMenu));
     f.chooser.show();
     QVERIFY(!f.button("OkButton")->isEnabled());
-    QVERIFY(!f.button("bDel")->isEnabled());
+    QVERIFY(!f.button("DeleteButton")->isEnabled());
     QCOMPARE(f.chooser.chosenPath(), QString());
 
     clickRow(f.files(), 1);
     QVERIFY(f.button("OkButton")->isEnabled());
-    QVERIFY(f.button("bDel")->isEnabled());
+    QVERIFY(f.button("DeleteButton")->isEnabled());
     QCOMPARE(f.chooser.chosenPath(), f.state.menuFolderPath(u"\\mnu\\b.mnu"_s));
     QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
 
@@ -145,14 +145,14 @@ void TestFileChooser::okFollowsTheChoiceAndDoubleClickConfirms()
 
     // Opened again, Delete waits for a new choice.
     f.chooser.show();
-    QVERIFY(!f.button("bDel")->isEnabled());
+    QVERIFY(!f.button("DeleteButton")->isEnabled());
 
     // A screen reader's toggle chooses as a click does.
     QVERIFY(f.chooser.setUp(ChooserUse::OpenMenu));
     toggleEntryAccessibly(f.files(), u"b.mnu"_s);
     QCOMPARE(f.chooser.chosenName(), u"b.mnu"_s);
     QVERIFY(f.button("OkButton")->isEnabled());
-    QVERIFY(f.button("bDel")->isEnabled());
+    QVERIFY(f.button("DeleteButton")->isEnabled());
     f.chooser.hide();
 }
 
@@ -164,15 +164,16 @@ void TestFileChooser::narrowChooserPutsButtonsUnderTheList()
     QVERIFY(f.chooser.setUp(ChooserUse::Submenu));
     f.chooser.show();
     const QRect files = f.files()->geometry();
-    for (const char* name : {"bDel", "OkButton", "CancelButton"}) {
+    for (const char* name : {"DeleteButton", "OkButton", "CancelButton"}) {
         const QRect button = f.button(name)->geometry();
         QVERIFY2(button.top() > files.bottom(), name);
         QVERIFY2(f.chooser.rect().contains(button), name);
     }
 
     QVERIFY(f.chooser.setUp(ChooserUse::ItemIcon));
-    QVERIFY(f.button("bDel")->geometry().left() > f.files()->geometry().right());
-    QVERIFY(f.button("bDel")->geometry().top() > f.widget("ICOPreview")->geometry().bottom());
+    QVERIFY(f.button("DeleteButton")->geometry().left() > f.files()->geometry().right());
+    QVERIFY(f.button("DeleteButton")->geometry().top() >
+            f.widget("IconSquares")->geometry().bottom());
 }
 
 void TestFileChooser::missingFolderIsReportedAndNotOpened()
@@ -218,13 +219,13 @@ void TestFileChooser::picturePreviews()
         f.write(folder + file, "phone picture");
     QVERIFY(f.chooser.setUp(use));
     f.chooser.show();
-    QVERIFY(!f.widget("ICOPreview")->isVisible());
-    QVERIFY(!f.widget("ImgPreview")->isVisible());
+    QVERIFY(!f.widget("IconSquares")->isVisible());
+    QVERIFY(!f.widget("ImagePreview")->isVisible());
 
     f.choose(file);
     QVERIFY(f.button("OkButton")->isEnabled());
-    QVERIFY(f.button("bDel")->isEnabled());
-    QCOMPARE(f.widget("ICOPreview")->isVisible(), in64Square.isValid());
+    QVERIFY(f.button("DeleteButton")->isEnabled());
+    QCOMPARE(f.widget("IconSquares")->isVisible(), in64Square.isValid());
     if (in64Square.isValid()) {
         for (int side : {16, 32, 48, 64}) {
             const auto* square =
@@ -234,10 +235,10 @@ void TestFileChooser::picturePreviews()
             QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
         }
     }
-    QCOMPARE(f.widget("ImgPreview")->isVisible(), !resolution.isEmpty());
-    QCOMPARE(f.widget("ResolutionLab")->isVisible(), !resolution.isEmpty());
+    QCOMPARE(f.widget("ImagePreview")->isVisible(), !resolution.isEmpty());
+    QCOMPARE(f.widget("PictureSize")->isVisible(), !resolution.isEmpty());
     if (!resolution.isEmpty())
-        QCOMPARE(f.chooser.findChild<QLabel*>(u"ResolutionLab"_s)->text(), resolution);
+        QCOMPARE(f.chooser.findChild<QLabel*>(u"PictureSize"_s)->text(), resolution);
     QVERIFY(f.prompts.shown().isEmpty());
 }
 
@@ -266,13 +267,13 @@ void TestFileChooser::undecodablePictureIsReportedAndTheChooserGoesOn()
     const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(QDir::toNativeSeparators(broken)));
-    QVERIFY(!f.widget("ICOPreview")->isVisible());
+    QVERIFY(!f.widget("IconSquares")->isVisible());
     QVERIFY(f.chooser.isVisible());
     QVERIFY(f.button("OkButton")->isEnabled());
-    QVERIFY(f.button("bDel")->isEnabled());
+    QVERIFY(f.button("DeleteButton")->isEnabled());
 
     f.choose(u"good.png"_s);
-    QVERIFY(f.widget("ICOPreview")->isVisible());
+    QVERIFY(f.widget("IconSquares")->isVisible());
     QCOMPARE(f.prompts.count(ScriptedPrompts::Kind::Error), 1);
 }
 
@@ -286,7 +287,7 @@ void TestFileChooser::deleteAsksFirst()
     f.choose(u"star.png"_s);
 
     f.prompts.answerNext(false);
-    QTest::mouseClick(f.button("bDel"), Qt::LeftButton);
+    QTest::mouseClick(f.button("DeleteButton"), Qt::LeftButton);
     const auto questions = f.prompts.shownOf(ScriptedPrompts::Kind::Question);
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions.first().title, u"TAVO - Редактор меню"_s);
@@ -295,15 +296,15 @@ void TestFileChooser::deleteAsksFirst()
     QVERIFY(QFile::exists(star));
     QCOMPARE(f.files()->lines(), (QStringList{u"star.png"_s, u"zero.gpf"_s}));
     QVERIFY(f.button("OkButton")->isEnabled());
-    QVERIFY(f.widget("ICOPreview")->isVisible());
+    QVERIFY(f.widget("IconSquares")->isVisible());
 
     f.prompts.answerNext(true);
-    QTest::mouseClick(f.button("bDel"), Qt::LeftButton);
+    QTest::mouseClick(f.button("DeleteButton"), Qt::LeftButton);
     QVERIFY(!QFile::exists(star));
     QCOMPARE(f.files()->lines(), QStringList{u"zero.gpf"_s});
     QVERIFY(!f.button("OkButton")->isEnabled());
-    QVERIFY(!f.button("bDel")->isEnabled());
-    QVERIFY(!f.widget("ICOPreview")->isVisible());
+    QVERIFY(!f.button("DeleteButton")->isEnabled());
+    QVERIFY(!f.widget("IconSquares")->isVisible());
     QVERIFY(f.chooser.isVisible());
 }
 
@@ -333,7 +334,7 @@ void TestFileChooser::deleteRefreshesTheMenuListsAsTheUseSays()
     f.chooser.show();
     clickRow(f.files(), 0);
     f.prompts.answerNext(true);
-    QTest::mouseClick(f.button("bDel"), Qt::LeftButton);
+    QTest::mouseClick(f.button("DeleteButton"), Qt::LeftButton);
     QVERIFY(f.files()->isEmpty());
     QCOMPARE(refreshes.count(), refreshed ? 1 : 0);
 }
@@ -351,7 +352,7 @@ void TestFileChooser::failedDeleteIsReportedAndKeepsTheChoice()
     f.write(u"mnu/a.mnu/inside.txt"_s);
 
     f.prompts.answerNext(true);
-    QTest::mouseClick(f.button("bDel"), Qt::LeftButton);
+    QTest::mouseClick(f.button("DeleteButton"), Qt::LeftButton);
     const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().text.contains(QDir::toNativeSeparators(path)));

@@ -117,9 +117,9 @@ void TestListPickers::entryListsShowOneHalfAndGiveTheOther()
     const auto picked = f.pick(kind, [&] {
         title = f.picker.windowTitle();
         if (kind == PickerKind::EntryAddress)
-            clickRow(f.list("eps_files"), 0);
-        shownLine = f.list("eps_descr")->line(1);
-        doubleClickRow(f.list("eps_descr"), 1);
+            clickRow(f.list("ListFileList"), 0);
+        shownLine = f.list("EntryList")->line(1);
+        doubleClickRow(f.list("EntryList"), 1);
     });
     QCOMPARE(title, u"Энтрипоинты"_s);
     QCOMPARE(shownLine, shown);
@@ -133,11 +133,11 @@ void TestListPickers::addressModeOkWaitsForAnEntryYetEnterConfirms()
     f.workspace.writeFile(u"Data/eps/a.eps"_s, "Light=C0\r\n");
     f.workspace.writeFile(u"Data/eps/notes.txt"_s, "x");
     const auto first = f.pick(PickerKind::EntryAddress, [&] {
-        QCOMPARE(f.list("eps_files")->lines(), (QStringList{u"a.eps"_s, u"b.eps"_s}));
-        QVERIFY(f.list("eps_files")->hasFocus());
-        clickRow(f.list("eps_files"), 1);
+        QCOMPARE(f.list("ListFileList")->lines(), (QStringList{u"a.eps"_s, u"b.eps"_s}));
+        QVERIFY(f.list("ListFileList")->hasFocus());
+        clickRow(f.list("ListFileList"), 1);
         QVERIFY(!f.button("OkButton")->isEnabled());
-        clickRow(f.list("eps_descr"), 1);
+        clickRow(f.list("EntryList"), 1);
         QVERIFY(f.button("OkButton")->isEnabled());
         QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
@@ -147,14 +147,14 @@ void TestListPickers::addressModeOkWaitsForAnEntryYetEnterConfirms()
     // chosen before.
     bool okEnabled = true;
     const auto second = f.pick(PickerKind::EntryAddress, [&] {
-        QCOMPARE(f.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
-        QTest::keyClick(f.list("eps_files"), Qt::Key_Down);
-        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Light"_s});
+        QCOMPARE(f.list("EntryList")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
+        QTest::keyClick(f.list("ListFileList"), Qt::Key_Down);
+        QCOMPARE(f.list("EntryList")->lines(), QStringList{u"Light"_s});
         okEnabled = f.button("OkButton")->isEnabled();
-        QTest::keyClick(f.list("eps_files"), Qt::Key_Return);
-        QVERIFY(f.list("eps_descr")->hasFocus());
+        QTest::keyClick(f.list("ListFileList"), Qt::Key_Return);
+        QVERIFY(f.list("EntryList")->hasFocus());
         QVERIFY(f.picker.isVisible());
-        QTest::keyClick(f.list("eps_descr"), Qt::Key_Return);
+        QTest::keyClick(f.list("EntryList"), Qt::Key_Return);
     });
     QVERIFY(!okEnabled);
     QCOMPARE(second, std::optional(u"B0"_s));
@@ -166,15 +166,15 @@ void TestListPickers::nameModeOffersOnlyEntrypointsTxt()
     f.workspace.writeFile(u"Data/eps/phone.eps"_s, "Radio=A0\r\n");
     f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "A0 Radio\r\nB0 Camera\r\n");
     const auto picked = f.pick(PickerKind::EntryName, [&] {
-        LineList* files = f.list("eps_files");
+        LineList* files = f.list("ListFileList");
         QCOMPARE(files->lines(), QStringList{u"entrypoints.txt"_s});
         QCOMPARE(files->selectedRow(), 0);
         QVERIFY(!files->isEnabled());
-        QVERIFY(f.list("eps_descr")->hasFocus());
-        QCOMPARE(f.list("eps_adr")->lines(), (QStringList{u"A0"_s, u"B0"_s}));
-        QTest::keyClick(f.list("eps_descr"), Qt::Key_Down);
-        QTest::keyClick(f.list("eps_descr"), Qt::Key_Down);
-        QTest::keyClick(f.list("eps_descr"), Qt::Key_Enter);
+        QVERIFY(f.list("EntryList")->hasFocus());
+        QCOMPARE(f.list("OtherHalves")->lines(), (QStringList{u"A0"_s, u"B0"_s}));
+        QTest::keyClick(f.list("EntryList"), Qt::Key_Down);
+        QTest::keyClick(f.list("EntryList"), Qt::Key_Down);
+        QTest::keyClick(f.list("EntryList"), Qt::Key_Enter);
     });
     QCOMPARE(picked, std::optional(u"Camera"_s));
 }
@@ -188,11 +188,11 @@ void TestListPickers::addressModeAfterNameModeShowsTheNamesUntilAFileIsChosen()
     QStringList entries;
     bool filesEnabled = false;
     f.pick(PickerKind::EntryAddress, [&] {
-        entries = f.list("eps_descr")->lines();
-        filesEnabled = f.list("eps_files")->isEnabled();
-        QCOMPARE(f.list("eps_files")->lines(), QStringList{u"phone.eps"_s});
-        clickRow(f.list("eps_files"), 0);
-        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Radio"_s});
+        entries = f.list("EntryList")->lines();
+        filesEnabled = f.list("ListFileList")->isEnabled();
+        QCOMPARE(f.list("ListFileList")->lines(), QStringList{u"phone.eps"_s});
+        clickRow(f.list("ListFileList"), 0);
+        QCOMPARE(f.list("EntryList")->lines(), QStringList{u"Radio"_s});
     });
     QCOMPARE(entries, QStringList{u"Camera"_s});
     QVERIFY(filesEnabled);
@@ -205,13 +205,13 @@ void TestListPickers::unreadableEntryListIsReportedAndTheListsStay()
     f.workspace.writeFile(u"Data/eps/b.eps"_s, "Camera=B0\r\n");
     f.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "C0 Light\r\n");
     f.pick(PickerKind::EntryAddress, [&] {
-        clickRow(f.list("eps_files"), 0);
-        clickRow(f.list("eps_descr"), 0);
+        clickRow(f.list("ListFileList"), 0);
+        clickRow(f.list("EntryList"), 0);
         // Removed after it was listed.
         QFile::remove(f.workspace.path(u"Data/eps/b.eps"_s));
-        clickRow(f.list("eps_files"), 1);
-        QCOMPARE(f.list("eps_descr")->lines(), QStringList{u"Radio"_s});
-        QCOMPARE(f.list("eps_adr")->lines(), QStringList{u"A0"_s});
+        clickRow(f.list("ListFileList"), 1);
+        QCOMPARE(f.list("EntryList")->lines(), QStringList{u"Radio"_s});
+        QCOMPARE(f.list("OtherHalves")->lines(), QStringList{u"A0"_s});
         QVERIFY(f.button("OkButton")->isEnabled());
     });
     const auto errors = f.prompts.shownOf(ScriptedPrompts::Kind::Error);
@@ -221,7 +221,7 @@ void TestListPickers::unreadableEntryListIsReportedAndTheListsStay()
 
     QFile::remove(f.workspace.path(u"Data/sMenu/entrypoints.txt"_s));
     QStringList entries;
-    f.pick(PickerKind::EntryName, [&] { entries = f.list("eps_descr")->lines(); });
+    f.pick(PickerKind::EntryName, [&] { entries = f.list("EntryList")->lines(); });
     QCOMPARE(entries, QStringList{u"Radio"_s});
     QCOMPARE(f.prompts.count(ScriptedPrompts::Kind::Error), 2);
     QVERIFY(f.prompts.shown().last().text.contains(u"entrypoints.txt"_s));
@@ -239,38 +239,38 @@ void TestListPickers::shortcutsShowDescriptionsAndGiveNames()
     QString title;
     const auto first = f.pick(PickerKind::Shortcut, [&] {
         title = f.picker.windowTitle();
-        QVERIFY(!f.find<QRadioButton>("c_SGold")->isChecked());
-        QVERIFY(!f.find<QRadioButton>("c_NewSGold")->isChecked());
-        QVERIFY(f.list("sh_descr")->isEmpty());
-        QCOMPARE(f.find<QLabel>("Label1")->text(), QString());
+        QVERIFY(!f.find<QRadioButton>("SGoldPlatform")->isChecked());
+        QVERIFY(!f.find<QRadioButton>("NewSGoldPlatform")->isChecked());
+        QVERIFY(f.list("DescriptionList")->isEmpty());
+        QCOMPARE(f.find<QLabel>("ChosenShortcut")->text(), QString());
         QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(title, u"Шорткаты"_s);
     QCOMPARE(first, std::optional(QString()));
 
     const auto chosen = f.pick(PickerKind::Shortcut, [&] {
-        QTest::mouseClick(f.find<QRadioButton>("c_SGold"), Qt::LeftButton);
-        QCOMPARE(f.list("sh_descr")->lines(),
+        QTest::mouseClick(f.find<QRadioButton>("SGoldPlatform"), Qt::LeftButton);
+        QCOMPARE(f.list("DescriptionList")->lines(),
                  (QStringList{u"Take a picture of the screen"_s, QString()}));
-        QVERIFY(f.list("sh_descr")->hasFocus());
-        clickRow(f.list("sh_descr"), 0);
-        QCOMPARE(f.find<QLabel>("Label1")->text(), u"Шорткат: ScreenShot"_s);
+        QVERIFY(f.list("DescriptionList")->hasFocus());
+        clickRow(f.list("DescriptionList"), 0);
+        QCOMPARE(f.find<QLabel>("ChosenShortcut")->text(), u"Шорткат: ScreenShot"_s);
         // Another platform's list keeps the name chosen.
-        QTest::mouseClick(f.find<QRadioButton>("c_NewSGold"), Qt::LeftButton);
-        QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Будильник"_s});
-        QCOMPARE(f.find<QLabel>("Label1")->text(), u"Шорткат: ScreenShot"_s);
+        QTest::mouseClick(f.find<QRadioButton>("NewSGoldPlatform"), Qt::LeftButton);
+        QCOMPARE(f.list("DescriptionList")->lines(), QStringList{u"Будильник"_s});
+        QCOMPARE(f.find<QLabel>("ChosenShortcut")->text(), u"Шорткат: ScreenShot"_s);
         QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(chosen, std::optional(u"ScreenShot"_s));
 
     // The platform, the list and the name stay; a double click confirms.
     const auto again = f.pick(PickerKind::Shortcut, [&] {
-        QVERIFY(f.find<QRadioButton>("c_NewSGold")->isChecked());
-        QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Будильник"_s});
-        doubleClickRow(f.list("sh_descr"), 0);
+        QVERIFY(f.find<QRadioButton>("NewSGoldPlatform")->isChecked());
+        QCOMPARE(f.list("DescriptionList")->lines(), QStringList{u"Будильник"_s});
+        doubleClickRow(f.list("DescriptionList"), 0);
     });
     QCOMPARE(again, std::optional(u"ALARM"_s));
-    QCOMPARE(f.list("sh_shortcuts")->lines(), QStringList{u"ALARM"_s});
+    QCOMPARE(f.list("NameList")->lines(), QStringList{u"ALARM"_s});
 }
 
 void TestListPickers::shortcutPlatformsFollowTheirFiles()
@@ -278,8 +278,8 @@ void TestListPickers::shortcutPlatformsFollowTheirFiles()
     ShortcutFixture f;
     f.workspace.writeFile(u"Data/shortcuts_nsg.shc"_s, "ALARM=Alarm\r\n");
     f.picker.linkTypeChosen(PickerKind::Shortcut);
-    auto* sgold = f.find<QRadioButton>("c_SGold");
-    auto* newSgold = f.find<QRadioButton>("c_NewSGold");
+    auto* sgold = f.find<QRadioButton>("SGoldPlatform");
+    auto* newSgold = f.find<QRadioButton>("NewSGoldPlatform");
     f.pick(PickerKind::Shortcut, [&] {
         QVERIFY(!sgold->isEnabled());
         QVERIFY(newSgold->isEnabled());
@@ -287,7 +287,7 @@ void TestListPickers::shortcutPlatformsFollowTheirFiles()
         QTest::keyClick(newSgold, Qt::Key_Up);
     });
     QVERIFY(!sgold->isChecked());
-    QVERIFY(f.list("sh_descr")->isEmpty());
+    QVERIFY(f.list("DescriptionList")->isEmpty());
 
     // Looked at again each time the type is chosen; a screen reader's toggle loads the list.
     f.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\n");
@@ -295,7 +295,7 @@ void TestListPickers::shortcutPlatformsFollowTheirFiles()
     f.picker.linkTypeChosen(PickerKind::Shortcut);
     QVERIFY(sgold->isEnabled());
     sgold->toggle();
-    QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Shot"_s});
+    QCOMPARE(f.list("DescriptionList")->lines(), QStringList{u"Shot"_s});
 }
 
 void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
@@ -304,8 +304,8 @@ void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
     f.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\n");
     f.workspace.writeFile(u"Data/shortcuts_nsg.shc"_s, "ALARM=Alarm\r\n");
     f.picker.linkTypeChosen(PickerKind::Shortcut);
-    auto* sgold = f.find<QRadioButton>("c_SGold");
-    auto* newSgold = f.find<QRadioButton>("c_NewSGold");
+    auto* sgold = f.find<QRadioButton>("SGoldPlatform");
+    auto* newSgold = f.find<QRadioButton>("NewSGoldPlatform");
 
     // Before any list is shown, the platform whose list is gone stays unchecked.
     QFile::rename(f.workspace.path(u"Data/shortcuts_sg.shc"_s),
@@ -315,7 +315,7 @@ void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
     QCOMPARE(f.prompts.count(ScriptedPrompts::Kind::Error), 1);
 
     newSgold->click();
-    clickRow(f.list("sh_descr"), 0);
+    clickRow(f.list("DescriptionList"), 0);
     QFile::rename(f.workspace.path(u"Data/gone.shc"_s),
                   f.workspace.path(u"Data/shortcuts_sg.shc"_s));
     QFile::remove(f.workspace.path(u"Data/shortcuts_nsg.shc"_s));
@@ -327,7 +327,7 @@ void TestListPickers::unreadableShortcutListIsReportedAndThePlatformStays()
     QVERIFY(errors[1].text.contains(f.workspace.path(u"Data/shortcuts_nsg.shc"_s)));
     QVERIFY(sgold->isChecked());
     QVERIFY(!newSgold->isChecked());
-    QCOMPARE(f.list("sh_descr")->lines(), QStringList{u"Shot"_s});
+    QCOMPARE(f.list("DescriptionList")->lines(), QStringList{u"Shot"_s});
     QCOMPARE(f.picker.chosenName(), u"ALARM"_s);
 }
 
@@ -339,19 +339,19 @@ void TestListPickers::screenReaderChoosesEntries()
     entries.workspace.writeFile(u"Data/eps/b.eps"_s, "Radio=A0\r\nCamera=B0\r\n");
     entries.workspace.writeFile(u"Data/sMenu/entrypoints.txt"_s, "A0 Open\r\n");
     const auto address = entries.pick(PickerKind::EntryAddress, [&] {
-        toggleEntryAccessibly(entries.list("eps_files"), u"b.eps"_s);
-        QCOMPARE(entries.list("eps_descr")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
+        toggleEntryAccessibly(entries.list("ListFileList"), u"b.eps"_s);
+        QCOMPARE(entries.list("EntryList")->lines(), (QStringList{u"Radio"_s, u"Camera"_s}));
         QVERIFY(!entries.button("OkButton")->isEnabled());
-        toggleEntryAccessibly(entries.list("eps_descr"), u"Camera"_s);
+        toggleEntryAccessibly(entries.list("EntryList"), u"Camera"_s);
         QVERIFY(entries.button("OkButton")->isEnabled());
         QTest::mouseClick(entries.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(address, std::optional(u"B0"_s));
     const auto name = entries.pick(PickerKind::EntryName, [&] {
-        toggleEntryAccessibly(entries.list("eps_files"), u"entrypoints.txt"_s);
-        toggleEntryAccessibly(entries.list("eps_files"), u"entrypoints.txt"_s);
-        QCOMPARE(entries.list("eps_descr")->lines(), QStringList{u"Open"_s});
-        toggleEntryAccessibly(entries.list("eps_descr"), u"Open"_s);
+        toggleEntryAccessibly(entries.list("ListFileList"), u"entrypoints.txt"_s);
+        toggleEntryAccessibly(entries.list("ListFileList"), u"entrypoints.txt"_s);
+        QCOMPARE(entries.list("EntryList")->lines(), QStringList{u"Open"_s});
+        toggleEntryAccessibly(entries.list("EntryList"), u"Open"_s);
         QTest::mouseClick(entries.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(name, std::optional(u"Open"_s));
@@ -361,9 +361,9 @@ void TestListPickers::screenReaderChoosesEntries()
     shortcuts.workspace.writeFile(u"Data/shortcuts_sg.shc"_s, "SHOT=Shot\r\nALARM=Alarm\r\n");
     shortcuts.picker.linkTypeChosen(PickerKind::Shortcut);
     const auto shortcut = shortcuts.pick(PickerKind::Shortcut, [&] {
-        shortcuts.find<QRadioButton>("c_SGold")->toggle();
-        toggleEntryAccessibly(shortcuts.list("sh_descr"), u"Alarm"_s);
-        QCOMPARE(shortcuts.find<QLabel>("Label1")->text(), u"Шорткат: ALARM"_s);
+        shortcuts.find<QRadioButton>("SGoldPlatform")->toggle();
+        toggleEntryAccessibly(shortcuts.list("DescriptionList"), u"Alarm"_s);
+        QCOMPARE(shortcuts.find<QLabel>("ChosenShortcut")->text(), u"Шорткат: ALARM"_s);
         QTest::mouseClick(shortcuts.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(shortcut, std::optional(u"ALARM"_s));
@@ -374,21 +374,22 @@ void TestListPickers::keyButtonsBuildTheCodeText_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("code");
     QTest::newRow("soft key, 1, short pause, confirm")
-        << QStringList{u"BitBtn2"_s, u"BitBtn12"_s, u"BitBtn19"_s, u"BitBtn10"_s} << u"L1 +"_s;
-    QTest::newRow("every key") << QStringList{u"BitBtn2"_s,  u"BitBtn14"_s, u"BitBtn3"_s,
-                                              u"BitBtn15"_s, u"BitBtn9"_s,  u"BitBtn11"_s,
-                                              u"BitBtn4"_s,  u"BitBtn16"_s, u"BitBtn10"_s,
-                                              u"BitBtn17"_s, u"BitBtn6"_s,  u"BitBtn7"_s,
-                                              u"BitBtn8"_s,  u"BitBtn18"_s, u"BitBtn19"_s,
-                                              u"BitBtn12"_s, u"BitBtn23"_s, u"BitBtn13"_s,
-                                              u"BitBtn24"_s, u"BitBtn30"_s, u"BitBtn29"_s,
-                                              u"BitBtn31"_s, u"BitBtn33"_s, u"BitBtn32"_s,
-                                              u"BitBtn34"_s, u"BitBtn36"_s, u"BitBtn35"_s}
-                               << u"LR@!^V<>+J%~WP 123456789*0#"_s;
-    QTest::newRow("<- on an empty text") << QStringList{u"BitBtn1"_s} << QString();
+        << QStringList{u"LeftSoftKey"_s, u"Digit1Key"_s, u"ShortPauseKey"_s, u"EnterKey"_s}
+        << u"L1 +"_s;
+    QTest::newRow("every key")
+        << QStringList{u"LeftSoftKey"_s, u"RightSoftKey"_s, u"CallKey"_s,        u"EndCallKey"_s,
+                       u"UpKey"_s,       u"DownKey"_s,      u"LeftKey"_s,        u"RightKey"_s,
+                       u"EnterKey"_s,    u"InternetKey"_s,  u"RandomDigitKey"_s, u"LongPressKey"_s,
+                       u"WaitKey"_s,     u"LongPauseKey"_s, u"ShortPauseKey"_s,  u"Digit1Key"_s,
+                       u"Digit2Key"_s,   u"Digit3Key"_s,    u"Digit4Key"_s,      u"Digit5Key"_s,
+                       u"Digit6Key"_s,   u"Digit7Key"_s,    u"Digit8Key"_s,      u"Digit9Key"_s,
+                       u"StarKey"_s,     u"Digit0Key"_s,    u"HashKey"_s}
+        << u"LR@!^V<>+J%~WP 123456789*0#"_s;
+    QTest::newRow("<- on an empty text") << QStringList{u"BackspaceButton"_s} << QString();
     QTest::newRow("<- removes the last")
-        << QStringList{u"BitBtn9"_s, u"BitBtn11"_s, u"BitBtn1"_s} << u"^"_s;
-    QTest::newRow("Очистить") << QStringList{u"BitBtn9"_s, u"bClear"_s, u"BitBtn8"_s} << u"W"_s;
+        << QStringList{u"UpKey"_s, u"DownKey"_s, u"BackspaceButton"_s} << u"^"_s;
+    QTest::newRow("Очистить") << QStringList{u"UpKey"_s, u"ClearCodesButton"_s, u"WaitKey"_s}
+                              << u"W"_s;
 }
 
 void TestListPickers::keyButtonsBuildTheCodeText()
@@ -399,7 +400,7 @@ void TestListPickers::keyButtonsBuildTheCodeText()
     const auto picked = f.pick(PickerKind::KeySequence, [&] {
         for (const QString& name : buttons)
             QTest::mouseClick(f.button(qPrintable(name)), Qt::LeftButton);
-        QTest::mouseClick(f.button("BitBtn22"), Qt::LeftButton);
+        QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(picked, std::optional(code));
 }
@@ -409,19 +410,19 @@ void TestListPickers::codeTextIsKeptBetweenUses()
     KeyFixture f;
     const auto typed = f.pick(PickerKind::KeySequence, [&] {
         QCOMPARE(f.picker.windowTitle(), u"Ввод эмуляции клавиш"_s);
-        typeText(f.find<QLineEdit>("Keys"), u"Ab|Ж 9"_s);
-        QTest::mouseClick(f.button("BitBtn28"), Qt::LeftButton);
+        typeText(f.find<QLineEdit>("CodeField"), u"Ab|Ж 9"_s);
+        QTest::mouseClick(f.button("CancelButton"), Qt::LeftButton);
     });
     QCOMPARE(typed, std::nullopt);
     const auto next = f.pick(PickerKind::KeySequence, [&] {
-        QCOMPARE(f.find<QLineEdit>("Keys")->text(), u"Ab|Ж 9"_s);
-        QTest::mouseClick(f.button("BitBtn22"), Qt::LeftButton);
+        QCOMPARE(f.find<QLineEdit>("CodeField")->text(), u"Ab|Ж 9"_s);
+        QTest::mouseClick(f.button("OkButton"), Qt::LeftButton);
     });
     QCOMPARE(next, std::optional(u"Ab|Ж 9"_s));
 
     // The blank cells are buttons that do nothing.
-    for (const char* blank :
-         {"BitBtn5", "BitBtn20", "BitBtn21", "BitBtn25", "BitBtn26", "BitBtn27"}) {
+    for (const char* blank : {"BlankLeftOfUp", "BlankRightOfUp", "BlankLeftOfEnter",
+                              "BlankRightOfEnter", "BlankLeftOfDown", "BlankRightOfDown"}) {
         QVERIFY(!f.button(blank)->isEnabled());
         QCOMPARE(f.button(blank)->text(), QString());
     }
@@ -433,18 +434,18 @@ void TestListPickers::builderHasNoDefaultOrCancelKey()
     bool open = false;
     QString afterKeys;
     f.pick(PickerKind::KeySequence, [&] {
-        QLineEdit* keys = f.find<QLineEdit>("Keys");
+        QLineEdit* keys = f.find<QLineEdit>("CodeField");
         keys->setFocus();
         typeText(keys, u"L1"_s);
         QTest::keyClick(keys, Qt::Key_Return);
         QTest::keyClick(keys, Qt::Key_Escape);
         // A code button used with the mouse is not pressed again by Enter in the code field.
-        QTest::mouseClick(f.button("BitBtn9"), Qt::LeftButton);
+        QTest::mouseClick(f.button("UpKey"), Qt::LeftButton);
         keys->setFocus();
         QTest::keyClick(keys, Qt::Key_Enter);
         // A focused button still takes Enter as a press.
-        f.button("BitBtn36")->setFocus();
-        QTest::keyClick(f.button("BitBtn36"), Qt::Key_Return);
+        f.button("Digit0Key")->setFocus();
+        QTest::keyClick(f.button("Digit0Key"), Qt::Key_Return);
         afterKeys = keys->text();
         open = f.picker.isVisible();
         for (const QPushButton* button : f.picker.findChildren<QPushButton*>())

@@ -57,9 +57,9 @@ struct PickerFixture
         return picker.pick(kind, opening);
     }
 
-    LineList* drives() const { return picker.findChild<LineList*>(u"DiskChoose"_s); }
-    LineList* cards() const { return picker.findChild<LineList*>(u"MMCList"_s); }
-    QTreeView* tree() const { return picker.findChild<QTreeView*>(u"ChooseObj"_s); }
+    LineList* drives() const { return picker.findChild<LineList*>(u"DriveList"_s); }
+    LineList* cards() const { return picker.findChild<LineList*>(u"CardList"_s); }
+    QTreeView* tree() const { return picker.findChild<QTreeView*>(u"FolderTree"_s); }
     QPushButton* ok() const { return picker.findChild<QPushButton*>(u"OkButton"_s); }
     QString phonePath() const { return picker.findChild<QLabel*>(u"PhonePath"_s)->text(); }
     bool treeShown() const { return tree()->isVisible(); }

@@ -34,7 +34,7 @@ struct IconFixture : EditorFixture
     {
         prompts.runNextDialog([this, file](QDialog& chooser) {
             chooserTitle = chooser.windowTitle();
-            auto* files = chooser.findChild<LineList*>(u"IconsDir"_s);
+            auto* files = chooser.findChild<LineList*>(u"FileList"_s);
             doubleClickRow(files, int(files->lines().indexOf(file)));
         });
     }

@@ -207,7 +207,7 @@ void TestLinkTypeCommands::explanationLinesFitThePanel()
 {
     LinkFixture editor;
     editor.field("TypeField")->setFocus();
-    QWidget* hint = editor.find<QWidget>("Hint");
+    QWidget* hint = editor.find<QWidget>("LinkHint");
     QCOMPARE(hint->size(), QSize(401, 233));
     const QList<QLabel*> lines = hint->findChildren<QLabel*>();
     QCOMPARE(lines.size(), 17);
@@ -240,7 +240,7 @@ void TestLinkTypeCommands::typeMenuPopsUp()
     LinkFixture editor;
     QLineEdit* type = editor.field("TypeField");
     type->setFocus();
-    QWidget* hint = editor.find<QWidget>("Hint");
+    QWidget* hint = editor.find<QWidget>("LinkHint");
     QVERIFY(hint->isVisible());
     if (way == u"Space"_s)
         QTest::keyClick(type, Qt::Key_Space);
@@ -385,23 +385,24 @@ void TestLinkTypeCommands::eachTypeOpensItsPicker_data()
     QTest::addColumn<char>("typeKey");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("clicks"); // buttons, or a list and its row: "eps_files/0"
+    QTest::addColumn<QStringList>("clicks"); // buttons, or a list and its row: "ListFileList/0"
     QTest::addColumn<QString>("parameter");
-    QTest::newRow("folder") << '1' << u"ChFileFol"_s << u"Выбор папки"_s
-                            << QStringList{u"DiskChoose/1"_s, u"OkButton"_s} << u"1:\\"_s;
-    QTest::newRow("file") << '2' << u"ChFileFol"_s << u"Выбор файла"_s << QStringList{u"OkButton"_s}
-                          << u"0:\\"_s;
-    QTest::newRow("call") << '3' << u"eps_form"_s << u"Энтрипоинты"_s
-                          << QStringList{u"eps_files/0"_s, u"eps_descr/0"_s, u"OkButton"_s}
+    QTest::newRow("folder") << '1' << u"PhoneFolderPicker"_s << u"Выбор папки"_s
+                            << QStringList{u"DriveList/1"_s, u"OkButton"_s} << u"1:\\"_s;
+    QTest::newRow("file") << '2' << u"PhoneFolderPicker"_s << u"Выбор файла"_s
+                          << QStringList{u"OkButton"_s} << u"0:\\"_s;
+    QTest::newRow("call") << '3' << u"EntryPointPicker"_s << u"Энтрипоинты"_s
+                          << QStringList{u"ListFileList/0"_s, u"EntryList/0"_s, u"OkButton"_s}
                           << u"A0A1B2C3"_s;
-    QTest::newRow("key sequence") << '4' << u"f_keysend"_s << u"Ввод эмуляции клавиш"_s
-                                  << QStringList{u"BitBtn2"_s, u"BitBtn36"_s, u"BitBtn22"_s}
+    QTest::newRow("key sequence") << '4' << u"KeySequenceBuilder"_s << u"Ввод эмуляции клавиш"_s
+                                  << QStringList{u"LeftSoftKey"_s, u"Digit0Key"_s, u"OkButton"_s}
                                   << u"L0"_s;
-    QTest::newRow("shortcut") << '5' << u"f_shortcuts"_s << u"Шорткаты"_s
-                              << QStringList{u"c_SGold"_s, u"sh_descr/0"_s, u"OkButton"_s}
+    QTest::newRow("shortcut") << '5' << u"ShortcutPicker"_s << u"Шорткаты"_s
+                              << QStringList{u"SGoldPlatform"_s, u"DescriptionList/0"_s,
+                                             u"OkButton"_s}
                               << u"ScreenShot"_s;
-    QTest::newRow("entry") << '7' << u"eps_form"_s << u"Энтрипоинты"_s
-                           << QStringList{u"eps_descr/0"_s, u"OkButton"_s} << u"Radio"_s;
+    QTest::newRow("entry") << '7' << u"EntryPointPicker"_s << u"Энтрипоинты"_s
+                           << QStringList{u"EntryList/0"_s, u"OkButton"_s} << u"Radio"_s;
 }
 
 // The pickers made at start-up serve their types and write what they give into the parameter.
@@ -475,7 +476,7 @@ void TestLinkTypeCommands::submenuPicksAMenuFileByName()
     editor.prompts.runNextDialog([&](QDialog& chooser) {
         title = chooser.windowTitle();
         width = chooser.width();
-        auto* files = chooser.findChild<LineList*>(u"IconsDir"_s);
+        auto* files = chooser.findChild<LineList*>(u"FileList"_s);
         QCOMPARE(files->lines(), (QStringList{u"games.mnu"_s, u"main.mnu"_s}));
         doubleClickRow(files, 0);
     });
@@ -495,9 +496,9 @@ void TestLinkTypeCommands::deletingInTheSubmenuPickerUpdatesBothLists()
     QCOMPARE(quickOpen->count(), 2);
     editor.pressInType('6');
     editor.prompts.runNextDialog([&](QDialog& chooser) {
-        clickRow(chooser.findChild<LineList*>(u"IconsDir"_s), 0);
+        clickRow(chooser.findChild<LineList*>(u"FileList"_s), 0);
         editor.prompts.answerNext(true);
-        QTest::mouseClick(chooser.findChild<QPushButton*>(u"bDel"_s), Qt::LeftButton);
+        QTest::mouseClick(chooser.findChild<QPushButton*>(u"DeleteButton"_s), Qt::LeftButton);
         chooser.reject();
     });
     QTest::mouseClick(editor.actionButton(), Qt::LeftButton);

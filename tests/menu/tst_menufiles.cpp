@@ -273,7 +273,7 @@ void TestMenuFiles::openFromMenuFolder()
     editor.start();
     QStringList listed;
     editor.prompts.runNextDialog([&](QDialog& dialog) {
-        auto* files = dialog.findChild<LineList*>(u"IconsDir"_s);
+        auto* files = dialog.findChild<LineList*>(u"FileList"_s);
         listed = files->lines();
         QCOMPARE(dialog.windowTitle(), u"Открыть меню"_s);
         QCOMPARE(dialog.width(), 165);
@@ -295,7 +295,7 @@ void TestMenuFiles::openFromMenuFolder()
 
     // Esc cancels and changes nothing.
     editor.prompts.runNextDialog([](QDialog& dialog) {
-        QTest::keyClick(dialog.findChild<LineList*>(u"IconsDir"_s), Qt::Key_Escape);
+        QTest::keyClick(dialog.findChild<LineList*>(u"FileList"_s), Qt::Key_Escape);
     });
     editor.trigger("ListOpenFromMenuFolderEntry");
     QCOMPARE(editor.state.menuPath(), editor.menuFolderFile(u"mnu/games.mnu"_s));

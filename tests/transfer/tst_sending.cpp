@@ -260,9 +260,9 @@ void TestSending::browsingPicksAPhoneFolder()
         editor.prompts.runNextDialog([&](QDialog& picker) {
             pickerTitle = picker.windowTitle();
             QVERIFY(picker.findChild<QPushButton*>(u"OkButton"_s)->isEnabled());
-            clickRow(picker.findChild<LineList*>(u"DiskChoose"_s), 3);
-            clickRow(picker.findChild<LineList*>(u"MMCList"_s), 0);
-            auto* tree = picker.findChild<QWidget*>(u"ChooseObj"_s);
+            clickRow(picker.findChild<LineList*>(u"DriveList"_s), 3);
+            clickRow(picker.findChild<LineList*>(u"CardList"_s), 0);
+            auto* tree = picker.findChild<QWidget*>(u"FolderTree"_s);
             tree->setFocus();
             QTest::keyClick(tree, Qt::Key_Down);
             QTest::keyClick(tree, Qt::Key_Down);
