@@ -44,10 +44,10 @@ int main(int argc, char* argv[])
                       QPoint(8, editor.find<QCheckBox>("NumberingBox")->height() / 2));
     if (!editor.find<QCheckBox>("AutoUpdateBox")->isChecked())
         qFatal("auto-update is off");
-    editor.find<QTabWidget>("Editor")->setCurrentWidget(editor.find<QWidget>("CFGEditor"));
-    auto* lines = editor.find<LineList>("CFG");
+    editor.find<QTabWidget>("Editor")->setCurrentWidget(editor.find<QWidget>("CfgEditorPage"));
+    auto* lines = editor.find<LineList>("CfgLines");
     clickRow(lines, int(cfg.indexOf(u"ItemColor :64FFFFFF"_s)));
-    QSlider* red = editor.find<QSlider>("RBar");
+    QSlider* red = editor.find<QSlider>("RedSlider");
     QWidget* screen = editor.find<QWidget>("PhoneScreen");
     const auto* preview = editor.find<PreviewCommands>("PreviewCommands");
 

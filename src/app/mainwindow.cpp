@@ -227,7 +227,7 @@ void MainWindow::runCreationSequence()
     m_bufferCommands->loadBufferFile();
     // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
     if (!workspaceLoaded)
-        m_cfgFiles->LoadWorkspaceCfg();
+        m_cfgFiles->loadWorkspaceCfg();
     reportMissingTools(found.cobexCopy, found.cobexSetup);
     reportStartupProblem(dictionaryProblem);
 }
@@ -331,7 +331,7 @@ void MainWindow::showCfgLine(int line)
 
 void MainWindow::loadWorkspace()
 {
-    if (m_cfgFiles->LoadWorkspaceCfg())
+    if (m_cfgFiles->loadWorkspaceCfg())
         m_preview->refresh();
     else
         m_preview->hideScreen();

@@ -19,14 +19,14 @@ using namespace Qt::StringLiterals;
 
 CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(u"CFGEditor"_s);
+    setObjectName(u"CfgEditorPage"_s);
 
     m_fileName = new QLabel(this);
-    m_fileName->setObjectName(u"CFGFileNameLabel"_s);
+    m_fileName->setObjectName(u"CfgFileName"_s);
     m_fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_changedMark = new QLabel(Translate("Изменен"), this);
-    m_changedMark->setObjectName(u"cfg_changedlabel"_s);
+    m_changedMark->setObjectName(u"CfgChangedMark"_s);
     QPalette markPalette = m_changedMark->palette();
     markPalette.setColor(QPalette::WindowText, Qt::red);
     m_changedMark->setPalette(markPalette);
@@ -34,38 +34,39 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     connect(&state, &AppState::cfgChangedChanged, m_changedMark, &QLabel::setVisible);
 
     m_cfg = new LineList(this);
-    m_cfg->setObjectName(u"CFG"_s);
+    m_cfg->setObjectName(u"CfgLines"_s);
     m_cfg->setFont(fixedPitchFont(13));
     m_cfg->setAccessibleName(Translate("Строки menu.cfg"));
     m_cfg->setLines(defaultCfgLines());
 
     m_defaultLines = new LineList(this);
-    m_defaultLines->setObjectName(u"DEFCFG"_s);
+    m_defaultLines->setObjectName(u"DefaultCfgLines"_s);
     m_defaultLines->setLines(defaultCfgLines());
     m_defaultLines->hide();
 
     m_description = new QLabel(this);
-    m_description->setObjectName(u"DescriptionItemLabel"_s);
+    m_description->setObjectName(u"KeyDescription"_s);
     m_description->setWordWrap(true);
     m_valueBoxes = new CfgValueBoxes(this);
 
     m_commands = new QWidget(this);
-    m_commands->setObjectName(u"Panel3"_s);
-    m_open = commandButton("cfg_open", "Открыть...");
-    m_reload = commandButton("cfg_OpenFromCFG", "Открыть ...\\data\\menu.cfg");
-    m_save = commandButton("cfg_Save", "Сохранить");
-    m_saveInWorkspace = commandButton("cfg_SaveInCFG", "Сохранить ...\\data\\menu.cfg");
-    m_saveAs = commandButton("cfg_SaveAs", "Сохранить как...");
-    m_send = commandButton("SendOnPhone", "Отправить на телефон...");
+    m_commands->setObjectName(u"FileCommandButtons"_s);
+    m_open = commandButton("CfgOpenButton", "Открыть...");
+    m_reload = commandButton("CfgReloadButton", "Открыть ...\\data\\menu.cfg");
+    m_save = commandButton("CfgSaveButton", "Сохранить");
+    m_saveInWorkspace = commandButton("CfgSaveInWorkspaceButton", "Сохранить ...\\data\\menu.cfg");
+    m_saveAs = commandButton("CfgSaveAsButton", "Сохранить как...");
+    m_send = commandButton("CfgSendButton", "Отправить на телефон...");
     auto* commandsLayout = new QVBoxLayout(m_commands);
     commandsLayout->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {m_open, m_reload, m_save, m_saveInWorkspace, m_saveAs, m_send})
         commandsLayout->addWidget(button);
     commandsLayout->addStretch();
 
-    m_undo = pictureButton(this, "UndoCfg", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
-    m_redo =
-        pictureButton(this, "RedoCfg", "Вернуть изменение (Ctrl+Shift+Z)", QStyle::SP_ArrowForward);
+    m_undo =
+        pictureButton(this, "UndoCfgButton", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
+    m_redo = pictureButton(this, "RedoCfgButton", "Вернуть изменение (Ctrl+Shift+Z)",
+                           QStyle::SP_ArrowForward);
     m_history = new DocumentHistory(*m_cfg, this);
     m_history->attachControls(*m_undo, *m_redo);
 

@@ -11,10 +11,9 @@ class QPushButton;
 class QToolButton;
 class StatusLine;
 
-// The configuration editor page CFGEditor: the lines of menu.cfg in the list CFG, the file name
-// and changed labels, under the list the value editors and the description of the selected line,
-// and the file command buttons of the panel Panel3. The commands themselves are CfgFileCommands'
-// and CfgValueCommands'.
+// The configuration editor page: the list of the lines of menu.cfg, the file name and changed
+// labels, under the list the value editors and the description of the selected line, and the file
+// command buttons beside it. The commands themselves are CfgFileCommands' and CfgValueCommands'.
 class CfgEditorPage : public QWidget
 {
     Q_OBJECT
@@ -23,7 +22,7 @@ public:
     explicit CfgEditorPage(const AppState& state, QWidget* parent = nullptr);
 
     LineList* cfgList() const { return m_cfg; }
-    // DEFCFG, the hidden list of the default lines.
+    // The hidden list of the default lines.
     LineList* defaultLines() const { return m_defaultLines; }
     QLabel* fileNameLabel() const { return m_fileName; }
     QLabel* descriptionLabel() const { return m_description; }

@@ -50,13 +50,12 @@ CfgFileCommands::CfgFileCommands(AppState& state, Prompts& prompts, CfgEditorPag
       m_diskChanges(prompts)
 {
     setObjectName(u"CfgFileCommands"_s);
-    connect(page.openButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_openClick);
-    connect(page.reloadButton(), &QPushButton::clicked, this,
-            &CfgFileCommands::cfg_OpenFromCFGClick);
-    connect(page.saveButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveClick);
+    connect(page.openButton(), &QPushButton::clicked, this, &CfgFileCommands::open);
+    connect(page.reloadButton(), &QPushButton::clicked, this, &CfgFileCommands::reload);
+    connect(page.saveButton(), &QPushButton::clicked, this, &CfgFileCommands::save);
     connect(page.saveInWorkspaceButton(), &QPushButton::clicked, this,
-            &CfgFileCommands::cfg_SaveInCFGClick);
-    connect(page.saveAsButton(), &QPushButton::clicked, this, &CfgFileCommands::cfg_SaveAsClick);
+            &CfgFileCommands::saveInWorkspace);
+    connect(page.saveAsButton(), &QPushButton::clicked, this, &CfgFileCommands::saveAs);
     // Undoing back to the saved lines clears the changed mark; undoing past them sets it.
     connect(&page.history(), &DocumentHistory::changedSinceSaved, &state, &AppState::setCfgChanged);
     connect(&m_watch, &FileWatch::fileChanged, this, &CfgFileCommands::cfgFileChangedOnDisk);
@@ -88,7 +87,7 @@ void CfgFileCommands::cfgFileRemovedOnDisk(const QString& path)
     m_page.statusLine()->showStatus(DiskChanges::removedStatus(path));
 }
 
-bool CfgFileCommands::LoadWorkspaceCfg()
+bool CfgFileCommands::loadWorkspaceCfg()
 {
     setCfgPath(m_state.menuFolderPath(u"\\data\\menu.cfg"_s));
     const QString& path = m_state.cfgPath();
@@ -107,7 +106,7 @@ bool CfgFileCommands::LoadWorkspaceCfg()
     return found;
 }
 
-void CfgFileCommands::cfg_openClick()
+void CfgFileCommands::open()
 {
     if (m_state.cfgChanged() &&
         !m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?")))
@@ -125,7 +124,7 @@ void CfgFileCommands::cfg_openClick()
     Q_EMIT previewRefreshRequested();
 }
 
-void CfgFileCommands::cfg_OpenFromCFGClick()
+void CfgFileCommands::reload()
 {
     // Reloading is how unsaved edits are thrown away, so it asks nothing. Without a file the
     // lines stay, but they count as unchanged.
@@ -137,12 +136,12 @@ void CfgFileCommands::cfg_OpenFromCFGClick()
     Q_EMIT previewRefreshRequested();
 }
 
-void CfgFileCommands::cfg_SaveClick()
+void CfgFileCommands::save()
 {
     writeLinesTo(m_state.cfgPath());
 }
 
-void CfgFileCommands::cfg_SaveInCFGClick()
+void CfgFileCommands::saveInWorkspace()
 {
     // This is how a workspace without menu.cfg gets one; from then on it can be reloaded and
     // saved. After Open or Save as it writes the file they chose.
@@ -153,7 +152,7 @@ void CfgFileCommands::cfg_SaveInCFGClick()
     offerFileCommands(true);
 }
 
-void CfgFileCommands::cfg_SaveAsClick()
+void CfgFileCommands::saveAs()
 {
     const QString path = m_prompts.saveFileName(CFGSave());
     if (path.isEmpty())

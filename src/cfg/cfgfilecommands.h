@@ -24,13 +24,13 @@ public:
     // Points CfgPath at the workspace's menu.cfg and shows its lines, or the default lines with
     // "Не найден " and the path when the file is missing. Returns whether the file exists.
     // The value editors are emptied, as the line they showed is gone.
-    bool LoadWorkspaceCfg();
+    bool loadWorkspaceCfg();
 
-    void cfg_openClick();
-    void cfg_OpenFromCFGClick();
-    void cfg_SaveClick();
-    void cfg_SaveInCFGClick();
-    void cfg_SaveAsClick();
+    void open();
+    void reload();
+    void save();
+    void saveInWorkspace();
+    void saveAs();
 
 Q_SIGNALS:
     // The lines were replaced by Open or Reload; the preview should be drawn again.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-CfgLine SplitCfgLine(const QString& line)
+CfgLine splitCfgLine(const QString& line)
 {
     const qsizetype first = line.indexOf(u':');
     if (first < 0)
@@ -14,7 +14,7 @@ CfgLine SplitCfgLine(const QString& line)
     return {line.left(first), line.sliced(first + 1, valueEnd - first - 1)};
 }
 
-qint32 ReadHex(const QString& text, const HexReport& report)
+qint32 readHex(const QString& text, const HexReport& report)
 {
     QString upper = text;
     for (QChar& c : upper) {
@@ -35,39 +35,39 @@ qint32 ReadHex(const QString& text, const HexReport& report)
     return qint32(result);
 }
 
-CfgColour ReadCfgColour(const QString& value, const HexReport& report)
+CfgColour readCfgColour(const QString& value, const HexReport& report)
 {
-    const auto pair = [&](int index) { return ReadHex(value.mid(index * 2, 2), report); };
+    const auto pair = [&](int index) { return readHex(value.mid(index * 2, 2), report); };
     return {pair(0), pair(1), pair(2), pair(3)};
 }
 
-QString JoinCfgLine(const QString& key, const QString& value)
+QString joinCfgLine(const QString& key, const QString& value)
 {
     return key + u':' + value;
 }
 
-QString HexPair(int component)
+QString hexPair(int component)
 {
     return QString::number(component, 16).toUpper().rightJustified(2, u'0');
 }
 
-QString CfgColourText(const CfgColour& colour)
+QString cfgColourText(const CfgColour& colour)
 {
-    return HexPair(colour.alpha) + HexPair(colour.blue) + HexPair(colour.green) +
-           HexPair(colour.red);
+    return hexPair(colour.alpha) + hexPair(colour.blue) + hexPair(colour.green) +
+           hexPair(colour.red);
 }
 
-QString CfgColourValue(const QString& colourText)
+QString cfgColourValue(const QString& colourText)
 {
     return colourText == u"00000000" ? QString() : colourText;
 }
 
-QString SliderPositionText(int position)
+QString sliderPositionText(int position)
 {
-    return QString::number(position) + u" / " + HexPair(position);
+    return QString::number(position) + u" / " + hexPair(position);
 }
 
-std::optional<int> ReadCfgNumber(const QString& value)
+std::optional<int> readCfgNumber(const QString& value)
 {
     if (value.isEmpty())
         return 0;

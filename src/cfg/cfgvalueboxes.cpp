@@ -68,8 +68,8 @@ CfgValueBoxes::CfgValueBoxes(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"ValueBoxes"_s);
     m_textBox = buildTextBox();
-    m_valueBox = buildValueBox();
-    m_colorBox = buildColorBox();
+    m_numberBox = buildNumberBox();
+    m_colourBox = buildColourBox();
     m_imageBox = buildImageBox();
 
     // All four lie in one place; only the shown one takes room.
@@ -84,7 +84,7 @@ QGroupBox* CfgValueBoxes::buildTextBox()
 {
     QGroupBox* box = valueBox("TextBox", "Строка", this);
     m_textEdit = new QLineEdit(box);
-    m_textEdit->setObjectName(u"TextEBox"_s);
+    m_textEdit->setObjectName(u"TextField"_s);
     m_textEdit->setAccessibleName(box->title());
     // A text value has no length limit.
     m_textEdit->setMaxLength(std::numeric_limits<int>::max());
@@ -94,11 +94,11 @@ QGroupBox* CfgValueBoxes::buildTextBox()
     return box;
 }
 
-QGroupBox* CfgValueBoxes::buildValueBox()
+QGroupBox* CfgValueBoxes::buildNumberBox()
 {
-    QGroupBox* box = valueBox("ValueBox", "Значение", this);
+    QGroupBox* box = valueBox("NumberBox", "Значение", this);
     m_numberEdit = new NumberBox(box);
-    m_numberEdit->setObjectName(u"ValEBox"_s);
+    m_numberEdit->setObjectName(u"NumberField"_s);
     m_numberEdit->setAccessibleName(box->title());
     m_numberEdit->setRange(0, numberMaximum);
     m_numberEdit->setValue(0);
@@ -110,9 +110,9 @@ QGroupBox* CfgValueBoxes::buildValueBox()
     return box;
 }
 
-QGroupBox* CfgValueBoxes::buildColorBox()
+QGroupBox* CfgValueBoxes::buildColourBox()
 {
-    QGroupBox* box = valueBox("ColorBox", "Цвет", this);
+    QGroupBox* box = valueBox("ColourBox", "Цвет", this);
     struct Bar
     {
         const char* name;
@@ -121,10 +121,10 @@ QGroupBox* CfgValueBoxes::buildColorBox()
         int maximum;
     };
     const Bar bars[] = {
-        {"RBar", "RLab", "Красный (R):", componentMaximum},
-        {"GBar", "GLab", "Зеленый (G):", componentMaximum},
-        {"BBar", "BLab", "Синий (B):", componentMaximum},
-        {"ABar", "ALab", "Прозрачность (A):", alphaMaximum},
+        {"RedSlider", "RedLabel", "Красный (R):", componentMaximum},
+        {"GreenSlider", "GreenLabel", "Зеленый (G):", componentMaximum},
+        {"BlueSlider", "BlueLabel", "Синий (B):", componentMaximum},
+        {"AlphaSlider", "AlphaLabel", "Прозрачность (A):", alphaMaximum},
     };
     auto* layout = new QGridLayout(box);
     const QFont valueFont = fixedPitchFont(valueFontPixels);
@@ -138,13 +138,13 @@ QGroupBox* CfgValueBoxes::buildColorBox()
         slider->setPageStep(bar.maximum == alphaMaximum ? 10 : 16);
         slider->setValue(bar.maximum);
         caption->setBuddy(slider);
-        auto* label = new QLabel(SliderPositionText(bar.maximum), box);
+        auto* label = new QLabel(sliderPositionText(bar.maximum), box);
         label->setObjectName(QString::fromLatin1(bar.labelName));
         label->setFont(valueFont);
         label->setMinimumWidth(QFontMetrics(valueFont).horizontalAdvance(u"255 / FF"_s));
         // The label reads the slider's position however it is moved.
         connect(slider, &QSlider::valueChanged, label,
-                [label](int position) { label->setText(SliderPositionText(position)); });
+                [label](int position) { label->setText(sliderPositionText(position)); });
         connect(slider, &QSlider::valueChanged, this, &CfgValueBoxes::showSwatchColour);
         layout->addWidget(caption, row, 0);
         layout->addWidget(slider, row, 1);
@@ -153,7 +153,7 @@ QGroupBox* CfgValueBoxes::buildColorBox()
     }
 
     m_swatch = new RoundedPanel(box);
-    m_swatch->setObjectName(u"ViewColor"_s);
+    m_swatch->setObjectName(u"ColourSwatch"_s);
     m_swatch->setAccessibleName(Translate("Образец цвета"));
     m_swatch->setBorder(Qt::gray, 1);
     m_swatch->setFixedSize(swatchSize);
@@ -161,7 +161,7 @@ QGroupBox* CfgValueBoxes::buildColorBox()
     showSwatchColour();
 
     m_colourText = new QLineEdit(u"FFFFFFFF"_s, box);
-    m_colourText->setObjectName(u"ColEBox"_s);
+    m_colourText->setObjectName(u"ColourText"_s);
     m_colourText->setAccessibleName(Translate("Значение цвета (AABBGGRR)"));
     makeReadOnly(m_colourText);
     m_colourText->setFont(valueFont);
@@ -169,7 +169,7 @@ QGroupBox* CfgValueBoxes::buildColorBox()
     m_colourText->installEventFilter(this);
 
     m_colourButton = new QPushButton(Translate("Палитра..."), box);
-    m_colourButton->setObjectName(u"Color"_s);
+    m_colourButton->setObjectName(u"ColourButton"_s);
 
     auto* colourColumn = new QVBoxLayout;
     colourColumn->addWidget(m_swatch, 0, Qt::AlignHCenter);
@@ -185,19 +185,19 @@ QGroupBox* CfgValueBoxes::buildImageBox()
 {
     QGroupBox* box = valueBox("ImageBox", "Изображение", this);
     m_imageEdit = new QLineEdit(box);
-    m_imageEdit->setObjectName(u"ImgEBox"_s);
+    m_imageEdit->setObjectName(u"PictureNameField"_s);
     m_imageEdit->setAccessibleName(Translate("Файл изображения"));
     m_imageEdit->setMaxLength(std::numeric_limits<int>::max());
     refuseColons(m_imageEdit);
     m_imageEdit->installEventFilter(this);
     m_browse = new QPushButton(Translate("Обзор..."), box);
-    m_browse->setObjectName(u"Browse"_s);
+    m_browse->setObjectName(u"BrowsePictureButton"_s);
     m_resolution = new QLabel(box);
     m_resolution->setObjectName(u"PictureSize"_s);
     m_resolution->hide();
 
     auto* area = new QFrame(box);
-    area->setObjectName(u"Panel1"_s);
+    area->setObjectName(u"PictureArea"_s);
     area->setFrameShape(QFrame::StyledPanel);
     area->setFrameShadow(QFrame::Sunken);
     area->setFixedSize(pictureAreaSize);
@@ -206,7 +206,7 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     area->installEventFilter(this);
     m_pictureArea = area;
     m_picture = new QLabel(area);
-    m_picture->setObjectName(u"ChPrIm"_s);
+    m_picture->setObjectName(u"Picture"_s);
     m_picture->setAccessibleName(Translate("Предпросмотр изображения"));
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFixedSize(pictureAreaSize - QSize(8, 8));
@@ -227,7 +227,7 @@ QGroupBox* CfgValueBoxes::buildImageBox()
 
 QList<QGroupBox*> CfgValueBoxes::boxes() const
 {
-    return {m_textBox, m_valueBox, m_colorBox, m_imageBox};
+    return {m_textBox, m_numberBox, m_colourBox, m_imageBox};
 }
 
 void CfgValueBoxes::showBoxFor(KeyKind kind)
@@ -238,10 +238,10 @@ void CfgValueBoxes::showBoxFor(KeyKind kind)
         shown = m_textBox;
         break;
     case KeyKind::Number:
-        shown = m_valueBox;
+        shown = m_numberBox;
         break;
     case KeyKind::Colour:
-        shown = m_colorBox;
+        shown = m_colourBox;
         break;
     case KeyKind::Image:
         shown = m_imageBox;

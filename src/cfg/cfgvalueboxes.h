@@ -14,9 +14,9 @@ class QSpinBox;
 class RoundedPanel;
 
 // The four value editors under the list of menu.cfg lines, sharing one place, at most one shown:
-// TextBox (a text), ValueBox (a number), ColorBox (four sliders, the colour text, the swatch
-// and the colour dialog button) and ImageBox (the file name, the chooser button and the picture
-// with its size). The values they show and what their changes do are CfgValueCommands'.
+// the text box, the number box, the colour box (four sliders, the colour text, the swatch and the
+// colour dialog button) and the image box (the file name, the chooser button and the picture with
+// its size). The values they show and what their changes do are CfgValueCommands'.
 //
 // The colour box keeps its slider labels and its swatch in step with the sliders, whoever moves
 // them.
@@ -77,8 +77,8 @@ protected:
 
 private:
     QGroupBox* buildTextBox();
-    QGroupBox* buildValueBox();
-    QGroupBox* buildColorBox();
+    QGroupBox* buildNumberBox();
+    QGroupBox* buildColourBox();
     QGroupBox* buildImageBox();
     // The four value boxes, which lie in one place.
     QList<QGroupBox*> boxes() const;
@@ -86,8 +86,8 @@ private:
     void showSwatchColour();
 
     QGroupBox* m_textBox;
-    QGroupBox* m_valueBox;
-    QGroupBox* m_colorBox;
+    QGroupBox* m_numberBox;
+    QGroupBox* m_colourBox;
     QGroupBox* m_imageBox;
     QLineEdit* m_textEdit = nullptr;
     QSpinBox* m_numberEdit = nullptr;

@@ -51,16 +51,17 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
 {
     setObjectName(u"CfgValueCommands"_s);
     LineList* lines = page.cfgList();
-    connect(lines, &LineList::userSelected, this, &CfgValueCommands::CFGClick);
-    connect(lines, &LineList::doubleClicked, this, &CfgValueCommands::CFGDblClick);
+    connect(lines, &LineList::userSelected, this, &CfgValueCommands::showChosenLine);
+    connect(lines, &LineList::doubleClicked, this, &CfgValueCommands::editChosenLine);
     lines->installEventFilter(this);
 
-    connect(m_boxes.textEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::TextEBoxChange);
+    connect(m_boxes.textEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::textEdited);
     m_boxes.textEdit()->installEventFilter(this);
-    connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::ValEBoxChange);
-    connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::ValEBoxChange);
+    connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::numberEdited);
+    connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::numberEdited);
     m_boxes.numberEdit()->installEventFilter(this);
-    connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this, &CfgValueCommands::ImgEBoxChange);
+    connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this,
+            &CfgValueCommands::pictureNameEdited);
     m_boxes.imageEdit()->installEventFilter(this);
 
     DocumentHistory& history = page.history();
@@ -74,7 +75,7 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
             const bool ownStep = !told && !bar->isSliderDown() && !m_settingBars && !m_filling;
             if (ownStep)
                 history.endMerging();
-            BarChange();
+            sliderMoved();
             if (ownStep)
                 history.endMerging();
         });
@@ -85,12 +86,14 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
                 history.endMerging();
         });
     }
-    connect(m_boxes.colourButton(), &QPushButton::clicked, this, &CfgValueCommands::ColorClick);
-    connect(&m_boxes, &CfgValueBoxes::swatchClicked, this, &CfgValueCommands::ColorClick);
-    connect(&m_boxes, &CfgValueBoxes::colourTextDoubleClicked, this, &CfgValueCommands::ColorClick);
-    connect(m_boxes.browseButton(), &QPushButton::clicked, this, &CfgValueCommands::BrowseClick);
-    connect(&m_boxes, &CfgValueBoxes::pictureAreaClicked, this, &CfgValueCommands::BrowseClick);
-    connect(&m_boxes, &CfgValueBoxes::imageEditDoubleClicked, this, &CfgValueCommands::BrowseClick);
+    connect(m_boxes.colourButton(), &QPushButton::clicked, this, &CfgValueCommands::chooseColour);
+    connect(&m_boxes, &CfgValueBoxes::swatchClicked, this, &CfgValueCommands::chooseColour);
+    connect(&m_boxes, &CfgValueBoxes::colourTextDoubleClicked, this,
+            &CfgValueCommands::chooseColour);
+    connect(m_boxes.browseButton(), &QPushButton::clicked, this, &CfgValueCommands::choosePicture);
+    connect(&m_boxes, &CfgValueBoxes::pictureAreaClicked, this, &CfgValueCommands::choosePicture);
+    connect(&m_boxes, &CfgValueBoxes::imageEditDoubleClicked, this,
+            &CfgValueCommands::choosePicture);
 
     connect(&history, &DocumentHistory::stepApplied, this, &CfgValueCommands::restoreStep);
 }
@@ -100,7 +103,7 @@ void CfgValueCommands::setChooser(FileChooser& chooser)
     m_chooser = &chooser;
 }
 
-void CfgValueCommands::CFGClick()
+void CfgValueCommands::showChosenLine()
 {
     m_page.history().endMerging();
     // Filling the boxes raises their change events at once; none of them may write.
@@ -114,7 +117,7 @@ void CfgValueCommands::CFGClick()
         return;
     const QString line = lines->line(row);
     m_page.descriptionLabel()->setText(describeLine(line));
-    const CfgLine split = SplitCfgLine(line);
+    const CfgLine split = splitCfgLine(line);
     m_key = split.key;
     const CfgKey* key = findKey(line);
     if (!key)
@@ -133,7 +136,7 @@ void CfgValueCommands::CFGClick()
         previewPicture(picturePath(split.value), WhenMissing::HidePicture);
         break;
     case KeyKind::Number: {
-        const std::optional<int> number = ReadCfgNumber(split.value);
+        const std::optional<int> number = readCfgNumber(split.value);
         // A value that is no number shows 0; the box stays usable, and editing it rewrites the
         // line.
         m_boxes.numberEdit()->setValue(number.value_or(0));
@@ -150,7 +153,7 @@ void CfgValueCommands::showColour(const QString& value)
 {
     m_boxes.colourText()->setText(value);
     const auto pair = [&](int index) {
-        return ReadHex(value.mid(index * 2, 2), messagesTo(m_prompts));
+        return readHex(value.mid(index * 2, 2), messagesTo(m_prompts));
     };
     m_boxes.redBar()->setValue(pair(3));
     m_boxes.greenBar()->setValue(pair(2));
@@ -158,7 +161,7 @@ void CfgValueCommands::showColour(const QString& value)
     m_boxes.alphaBar()->setValue(pair(0));
 }
 
-void CfgValueCommands::CFGDblClick()
+void CfgValueCommands::editChosenLine()
 {
     const LineList* lines = m_page.cfgList();
     const int row = lines->selectedRow();
@@ -170,10 +173,10 @@ void CfgValueCommands::CFGDblClick()
         m_boxes.textEdit()->setFocus();
         break;
     case KeyKind::Colour:
-        ColorClick();
+        chooseColour();
         break;
     case KeyKind::Image:
-        BrowseClick();
+        choosePicture();
         break;
     case KeyKind::Number:
         m_boxes.numberEdit()->setFocus();
@@ -188,7 +191,7 @@ void CfgValueCommands::showLine(int row)
         return;
     lines->selectRow(row);
     lines->setFocus();
-    CFGClick();
+    showChosenLine();
 }
 
 void CfgValueCommands::resetEditorArea()
@@ -198,13 +201,13 @@ void CfgValueCommands::resetEditorArea()
     m_boxes.hideBoxes();
 }
 
-void CfgValueCommands::TextEBoxChange()
+void CfgValueCommands::textEdited()
 {
     if (!m_filling)
-        TextEditClick();
+        applyText();
 }
 
-void CfgValueCommands::ValEBoxChange()
+void CfgValueCommands::numberEdited()
 {
     QSpinBox* box = m_boxes.numberEdit();
     // An emptied box shows 0 at once, selected, so that the next digit replaces it.
@@ -216,28 +219,28 @@ void CfgValueCommands::ValEBoxChange()
         return;
     const LineList* lines = m_page.cfgList();
     const int row = lines->selectedRow();
-    if (row >= 0 && lines->line(row) == JoinCfgLine(m_key, box->text()))
+    if (row >= 0 && lines->line(row) == joinCfgLine(m_key, box->text()))
         return;
-    ValueEditClick();
+    applyNumber();
 }
 
-void CfgValueCommands::ImgEBoxChange()
+void CfgValueCommands::pictureNameEdited()
 {
     if (!m_filling)
-        ImageEditClick();
+        applyPictureName();
 }
 
-void CfgValueCommands::BarChange()
+void CfgValueCommands::sliderMoved()
 {
     if (m_filling)
         return;
     m_boxes.colourText()->setText(
-        CfgColourText({m_boxes.alphaBar()->value(), m_boxes.blueBar()->value(),
+        cfgColourText({m_boxes.alphaBar()->value(), m_boxes.blueBar()->value(),
                        m_boxes.greenBar()->value(), m_boxes.redBar()->value()}));
-    ColEditClick();
+    applyColour();
 }
 
-void CfgValueCommands::ColorClick()
+void CfgValueCommands::chooseColour()
 {
     QColor chosen = m_dialogColour;
     if (!m_prompts.chooseColor(chosen))
@@ -254,12 +257,12 @@ void CfgValueCommands::ColorClick()
         m_boxes.blueBar()->setValue(chosen.blue());
     }
     m_boxes.colourText()->setText(
-        CfgColourText({m_boxes.alphaBar()->value(), chosen.blue(), chosen.green(), chosen.red()}));
-    ColEditClick();
+        cfgColourText({m_boxes.alphaBar()->value(), chosen.blue(), chosen.green(), chosen.red()}));
+    applyColour();
     history.endMerging();
 }
 
-void CfgValueCommands::BrowseClick()
+void CfgValueCommands::choosePicture()
 {
     if (!m_chooser || !m_chooser->setUp(ChooserUse::CfgImage) ||
         m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenName().isEmpty())
@@ -277,24 +280,24 @@ void CfgValueCommands::BrowseClick()
     requestRedraw(Redraw::Always);
 }
 
-void CfgValueCommands::ColEditClick()
+void CfgValueCommands::applyColour()
 {
-    writeValue(CfgColourValue(m_boxes.colourText()->text()), ColourMerge, Redraw::WhenAutoUpdating);
+    writeValue(cfgColourValue(m_boxes.colourText()->text()), ColourMerge, Redraw::WhenAutoUpdating);
     requestRedraw(Redraw::WhenAutoUpdating);
 }
 
-void CfgValueCommands::ValueEditClick()
+void CfgValueCommands::applyNumber()
 {
     writeValue(m_boxes.numberEdit()->text(), NumberMerge, Redraw::WhenAutoUpdating);
     requestRedraw(Redraw::WhenAutoUpdating);
 }
 
-void CfgValueCommands::TextEditClick()
+void CfgValueCommands::applyText()
 {
     writeValue(m_boxes.textEdit()->text(), TextMerge, Redraw::Never);
 }
 
-void CfgValueCommands::ImageEditClick()
+void CfgValueCommands::applyPictureName()
 {
     m_boxes.hideResolution();
     const QString name = m_boxes.imageEdit()->text();
@@ -311,7 +314,7 @@ void CfgValueCommands::writeValue(const QString& value, int mergeKey, Redraw red
         return;
     m_page.history().record(
         Translate("Изменение значения"),
-        [&] { lines->replaceLine(row, JoinCfgLine(m_key, value)); }, mergeKey, int(redraw));
+        [&] { lines->replaceLine(row, joinCfgLine(m_key, value)); }, mergeKey, int(redraw));
     m_state.setCfgChanged(true);
 }
 
@@ -325,7 +328,7 @@ void CfgValueCommands::requestRedraw(Redraw redraw)
 
 void CfgValueCommands::restoreStep(int redraw)
 {
-    CFGClick();
+    showChosenLine();
     requestRedraw(Redraw(redraw));
 }
 
@@ -366,22 +369,22 @@ bool CfgValueCommands::eventFilter(QObject* watched, QEvent* event)
     if (isEnter(event)) {
         // Enter confirms what was typed: the next key starts a new undo step.
         if (watched == m_boxes.textEdit()) {
-            TextEditClick();
+            applyText();
             m_page.history().endMerging();
             return true;
         }
         if (watched == m_boxes.numberEdit()) {
-            ValueEditClick();
+            applyNumber();
             m_page.history().endMerging();
             return true;
         }
         if (watched == m_boxes.imageEdit()) {
-            ImageEditClick();
+            applyPictureName();
             m_page.history().endMerging();
             return true;
         }
         if (watched == m_page.cfgList()) {
-            CFGDblClick();
+            editChosenLine();
             return true;
         }
     }

@@ -159,11 +159,11 @@ private:
                 continue;
             const CfgKey* key = findKey(line);
             if (!key) {
-                unknownKey(path, row + 1, SplitCfgLine(line).key.trimmed());
+                unknownKey(path, row + 1, splitCfgLine(line).key.trimmed());
                 continue;
             }
             keyLines[key].append(row + 1);
-            checkValue(path, row + 1, *key, SplitCfgLine(line).value);
+            checkValue(path, row + 1, *key, splitCfgLine(line).value);
         }
         for (auto it = keyLines.cbegin(); it != keyLines.cend(); ++it) {
             const int winner = it.value().last();

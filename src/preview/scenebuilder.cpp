@@ -181,9 +181,9 @@ private:
     // colour opaque.
     QColor colourOf(const QString& value) const
     {
-        const int blue = ReadHex(value.mid(2, 2), m_report);
-        const int green = ReadHex(value.mid(4, 2), m_report);
-        const int red = ReadHex(value.mid(6, 2), m_report);
+        const int blue = readHex(value.mid(2, 2), m_report);
+        const int green = readHex(value.mid(4, 2), m_report);
+        const int red = readHex(value.mid(6, 2), m_report);
         return QColor(red, green, blue);
     }
 
@@ -242,7 +242,7 @@ private:
     // again, so the last one wins.
     bool applyLine(const QString& line)
     {
-        const QString value = SplitCfgLine(line).value;
+        const QString value = splitCfgLine(line).value;
         // The file name part of the value: on the phone folders are separated by "\", here
         // "/" separates them too.
         const qsizetype nameStart = std::max(value.lastIndexOf(u'\\'), value.lastIndexOf(u'/')) + 1;

@@ -70,7 +70,7 @@ struct WatchFixture : EditorFixture
 };
 
 const Document menuFile{"ItemList", "HelpLine", u"mnu/main.mnu"_s, menuLines};
-const Document cfgFile{"CFG", "CfgStatus", u"data/menu.cfg"_s, cfgLines};
+const Document cfgFile{"CfgLines", "CfgStatus", u"data/menu.cfg"_s, cfgLines};
 const QStringList fromOutside = {u"new|#5|FILE|0:\\n"_s};
 
 } // namespace
@@ -147,8 +147,8 @@ void TestDiskChanges::ownSaveAsksNothing()
     WatchFixture editor(menuFile);
     editor.editTheLines();
     editor.find<QAction>("SaveEntry")->trigger();
-    editor.find<LineList>("CFG")->replaceLine(0, u"X0 :9"_s);
-    QTest::mouseClick(editor.find<QPushButton>("cfg_Save"), Qt::LeftButton);
+    editor.find<LineList>("CfgLines")->replaceLine(0, u"X0 :9"_s);
+    QTest::mouseClick(editor.find<QPushButton>("CfgSaveButton"), Qt::LeftButton);
     QTest::qWait(500);
     QVERIFY(editor.prompts.shown().isEmpty());
     QCOMPARE(editor.list()->line(0), u"edited"_s);

@@ -122,7 +122,7 @@ void TestLanguage::everyOpenWindowIsReworded()
     // Texts composed of a translated part and run-time data follow too.
     QCOMPARE(editor.window().windowTitle(), u"TAVU - menu file editor - games.mnu"_s);
     QCOMPARE(editor.state.applicationTitle(), u"TAVU - menu file editor - games.mnu"_s);
-    QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
+    QCOMPARE(editor.find<QLabel>("CfgFileName")->text(),
              u"Not found "_s + editor.menuFolderFile(u"data/menu.cfg"_s));
     QCOMPARE(editor.find<QPushButton>("QuitButton")->text(), u"Quit (F10)"_s);
 

@@ -99,7 +99,7 @@ void TestSettings::settingsSurviveARestart()
     second.start();
     QCOMPARE(second.state.menuFolder(), folder);
     QCOMPARE(second.find<QLineEdit>("MenuFolderField")->text(), folder);
-    QCOMPARE(second.find<LineList>("CFG")->lines(), QStringList{u"X0 :0"_s});
+    QCOMPARE(second.find<LineList>("CfgLines")->lines(), QStringList{u"X0 :0"_s});
     QCOMPARE(second.find<QComboBox>("SizeBox")->currentText(), u"132x176"_s);
     QCOMPARE(second.find<QWidget>("PhoneScreen")->geometry(), QRect(62, 83, 132, 176));
     QVERIFY(second.find<QCheckBox>("NumberingBox")->isChecked());
@@ -174,8 +174,8 @@ void TestSettings::savedFolderLoadsItsMenuCfg()
 
     const QString cfgPath = saved.menuFolder + u"/data/menu.cfg"_s;
     QCOMPARE(editor.state.cfgPath(), cfgPath);
-    QCOMPARE(editor.find<LineList>("CFG")->count(), withMenuCfg ? 1 : 30);
-    QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
+    QCOMPARE(editor.find<LineList>("CfgLines")->count(), withMenuCfg ? 1 : 30);
+    QCOMPARE(editor.find<QLabel>("CfgFileName")->text(),
              (withMenuCfg ? QString() : u"Не найден "_s) + cfgPath);
     QCOMPARE(editor.find<QWidget>("PhoneScreen")->isVisible(), withMenuCfg);
 }

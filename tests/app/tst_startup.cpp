@@ -71,8 +71,8 @@ void TestStartup::emptyDataFolderStartsWithDefaults()
     QVERIFY(editor.find<QLineEdit>("NameField")->hasFocus());
     QCOMPARE(editor.window().windowTitle(), u"TAVU - редактор файлов меню"_s);
 
-    QCOMPARE(editor.find<LineList>("CFG")->count(), 30);
-    QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
+    QCOMPARE(editor.find<LineList>("CfgLines")->count(), 30);
+    QCOMPARE(editor.find<QLabel>("CfgFileName")->text(),
              u"Не найден "_s + editor.workspace.path(u"Data/sMenu/data/menu.cfg"_s));
     QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
     QVERIFY(!editor.find<QComboBox>("LanguageBox")->isEnabled());

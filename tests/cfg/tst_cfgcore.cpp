@@ -49,7 +49,7 @@ void TestCfgCore::splitCfgLine()
     QFETCH(QString, line);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    const CfgLine split = SplitCfgLine(line);
+    const CfgLine split = ::splitCfgLine(line);
     QCOMPARE(split.key, key);
     QCOMPARE(split.value, value);
 }
@@ -75,7 +75,7 @@ void TestCfgCore::readHex()
     QFETCH(int, result);
     QFETCH(QStringList, messages);
     QStringList reported;
-    QCOMPARE(ReadHex(text, [&](const QString& message) { reported.append(message); }), result);
+    QCOMPARE(::readHex(text, [&](const QString& message) { reported.append(message); }), result);
     QCOMPARE(reported, messages);
 }
 
@@ -102,7 +102,7 @@ void TestCfgCore::readColour()
     QFETCH(QStringList, messages);
     QStringList reported;
     const CfgColour colour =
-        ReadCfgColour(value, [&](const QString& message) { reported.append(message); });
+        readCfgColour(value, [&](const QString& message) { reported.append(message); });
     QCOMPARE((QList<int>{colour.alpha, colour.blue, colour.green, colour.red}), abgr);
     QCOMPARE(reported, messages);
 }
@@ -125,11 +125,11 @@ void TestCfgCore::writtenColour()
     QFETCH(QList<int>, abgr);
     QFETCH(QString, text);
     QFETCH(QString, value);
-    const QString written = CfgColourText({abgr[0], abgr[1], abgr[2], abgr[3]});
+    const QString written = cfgColourText({abgr[0], abgr[1], abgr[2], abgr[3]});
     QCOMPARE(written, text);
-    QCOMPARE(CfgColourValue(written), value);
+    QCOMPARE(cfgColourValue(written), value);
     // What is written reads back as the same colour.
-    const CfgColour read = ReadCfgColour(value, {});
+    const CfgColour read = readCfgColour(value, {});
     QCOMPARE((QList<int>{read.alpha, read.blue, read.green, read.red}), abgr);
 }
 
@@ -148,7 +148,7 @@ void TestCfgCore::sliderPositionText()
 {
     QFETCH(int, position);
     QFETCH(QString, text);
-    QCOMPARE(SliderPositionText(position), text);
+    QCOMPARE(::sliderPositionText(position), text);
 }
 
 void TestCfgCore::numberValue_data()
@@ -178,7 +178,7 @@ void TestCfgCore::numberValue()
     QFETCH(QString, value);
     QFETCH(bool, isNumber);
     QFETCH(int, number);
-    const std::optional<int> read = ReadCfgNumber(value);
+    const std::optional<int> read = readCfgNumber(value);
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*read, number);

@@ -80,7 +80,7 @@ public:
     void startOnCfgPage()
     {
         start();
-        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CFGEditor"));
+        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CfgEditorPage"));
     }
 
     void click(const char* button) const
@@ -89,10 +89,10 @@ public:
     }
     bool enabled(const char* button) const { return find<QPushButton>(button)->isEnabled(); }
 
-    LineList* cfg() const { return find<LineList>("CFG"); }
+    LineList* cfg() const { return find<LineList>("CfgLines"); }
     QStringList lines() const { return cfg()->lines(); }
-    QString fileLabel() const { return find<QLabel>("CFGFileNameLabel")->text(); }
-    QLabel* description() const { return find<QLabel>("DescriptionItemLabel"); }
+    QString fileLabel() const { return find<QLabel>("CfgFileName")->text(); }
+    QLabel* description() const { return find<QLabel>("KeyDescription"); }
     CfgFileCommands* commands() const { return find<CfgFileCommands>("CfgFileCommands"); }
 
     QString workspaceCfg() const { return menuFolderFile(u"data/menu.cfg"_s); }
@@ -128,23 +128,23 @@ void TestCfgFiles::missingWorkspaceFileIsCreatedFromDefaultLines()
 {
     CfgEditor editor;
     editor.startOnCfgPage();
-    QCOMPARE(editor.lines(), editor.find<LineList>("DEFCFG")->lines());
+    QCOMPARE(editor.lines(), editor.find<LineList>("DefaultCfgLines")->lines());
     QCOMPARE(editor.fileLabel(), notFound + editor.workspaceCfg());
-    QVERIFY(!editor.enabled("cfg_Save"));
-    QVERIFY(!editor.enabled("cfg_OpenFromCFG"));
+    QVERIFY(!editor.enabled("CfgSaveButton"));
+    QVERIFY(!editor.enabled("CfgReloadButton"));
     QVERIFY(!editor.workspace.exists(u"Data/sMenu/data/menu.cfg"_s));
 
     editor.state.setCfgChanged(true);
-    QVERIFY(editor.find<QLabel>("cfg_changedlabel")->isVisible());
+    QVERIFY(editor.find<QLabel>("CfgChangedMark")->isVisible());
     QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
-    editor.click("cfg_SaveInCFG");
+    editor.click("CfgSaveInWorkspaceButton");
 
     QCOMPARE(editor.workspaceCfgBytes(), defaultFile);
     QCOMPARE(editor.fileLabel(), editor.workspaceCfg());
-    QVERIFY(editor.enabled("cfg_Save"));
-    QVERIFY(editor.enabled("cfg_OpenFromCFG"));
+    QVERIFY(editor.enabled("CfgSaveButton"));
+    QVERIFY(editor.enabled("CfgReloadButton"));
     QVERIFY(!editor.state.cfgChanged());
-    QVERIFY(!editor.find<QLabel>("cfg_changedlabel")->isVisible());
+    QVERIFY(!editor.find<QLabel>("CfgChangedMark")->isVisible());
     QCOMPARE(refreshes.count(), 0);
     QVERIFY(editor.prompts.shown().isEmpty());
 }
@@ -156,10 +156,10 @@ void TestCfgFiles::saveCommandsKeepEveryLine_data()
     QTest::addColumn<int>("dialogs");
     QTest::addColumn<QByteArray>("workspaceAfter");
     const QString workspaceCfg = u"Data/sMenu/data/menu.cfg"_s;
-    QTest::newRow("save") << "cfg_Save"_ba << workspaceCfg << 0 << withCrLf(mixedFile);
+    QTest::newRow("save") << "CfgSaveButton"_ba << workspaceCfg << 0 << withCrLf(mixedFile);
     QTest::newRow("save into the workspace file")
-        << "cfg_SaveInCFG"_ba << workspaceCfg << 0 << withCrLf(mixedFile);
-    QTest::newRow("save as") << "cfg_SaveAs"_ba << u"copies/menu.cfg"_s << 1 << mixedFile;
+        << "CfgSaveInWorkspaceButton"_ba << workspaceCfg << 0 << withCrLf(mixedFile);
+    QTest::newRow("save as") << "CfgSaveAsButton"_ba << u"copies/menu.cfg"_s << 1 << mixedFile;
 }
 
 void TestCfgFiles::saveCommandsKeepEveryLine()
@@ -174,8 +174,8 @@ void TestCfgFiles::saveCommandsKeepEveryLine()
     editor.startOnCfgPage();
     QCOMPARE(editor.lines(), mixedLines);
     QCOMPARE(editor.fileLabel(), editor.workspaceCfg());
-    QVERIFY(editor.enabled("cfg_Save"));
-    QVERIFY(editor.enabled("cfg_OpenFromCFG"));
+    QVERIFY(editor.enabled("CfgSaveButton"));
+    QVERIFY(editor.enabled("CfgReloadButton"));
 
     editor.state.setCfgChanged(true);
     editor.prompts.chooseNextFile(editor.workspace.path(target));
@@ -208,7 +208,7 @@ void TestCfgFiles::openedFileIsWhatTheOtherCommandsUse()
     QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
 
     editor.prompts.chooseNextFile(other);
-    editor.click("cfg_open");
+    editor.click("CfgOpenButton");
     QCOMPARE(editor.prompts.fileDialogs().size(), 1);
     QCOMPARE(editor.prompts.fileDialogs().first().title, u"Открыть menu.cfg..."_s);
     QCOMPARE(editor.prompts.fileDialogs().first().filter, cfgFilter);
@@ -220,17 +220,17 @@ void TestCfgFiles::openedFileIsWhatTheOtherCommandsUse()
 
     editor.cfg()->replaceLine(0, u"Name :c"_s);
     editor.state.setCfgChanged(true);
-    editor.click("cfg_Save");
+    editor.click("CfgSaveButton");
     QCOMPARE(editor.workspace.readFile(u"elsewhere/menu.cfg"_s), "Name :c\r\n"_ba);
     QVERIFY(!editor.state.cfgChanged());
 
     editor.workspace.writeFile(u"elsewhere/menu.cfg"_s, "Name :d\r\n");
-    editor.click("cfg_OpenFromCFG");
+    editor.click("CfgReloadButton");
     QCOMPARE(editor.lines(), QStringList{u"Name :d"_s});
     QCOMPARE(refreshes.count(), 2);
 
     editor.cfg()->replaceLine(0, u"Name :e"_s);
-    editor.click("cfg_SaveInCFG");
+    editor.click("CfgSaveInWorkspaceButton");
     QCOMPARE(editor.workspace.readFile(u"elsewhere/menu.cfg"_s), "Name :e\r\n"_ba);
     QCOMPARE(editor.fileLabel(), other);
 
@@ -269,7 +269,7 @@ void TestCfgFiles::openAsksWhileChanged()
     editor.prompts.answerNext(answer);
     editor.prompts.chooseNextFile(choose ? other : QString());
     QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
-    editor.click("cfg_open");
+    editor.click("CfgOpenButton");
 
     const auto asked = editor.prompts.shownOf(ScriptedPrompts::Kind::Question);
     QCOMPARE(asked.size(), questions);
@@ -285,8 +285,8 @@ void TestCfgFiles::openAsksWhileChanged()
     QCOMPARE(editor.description()->text(), opens ? QString() : u"Цена"_s);
     QCOMPARE(refreshes.count(), opens ? 1 : 0);
     // Open leaves Save and Reload as the workspace's file set them.
-    QVERIFY(!editor.enabled("cfg_Save"));
-    QVERIFY(!editor.enabled("cfg_OpenFromCFG"));
+    QVERIFY(!editor.enabled("CfgSaveButton"));
+    QVERIFY(!editor.enabled("CfgReloadButton"));
 }
 
 void TestCfgFiles::failedOpenKeepsTheOldFile()
@@ -301,7 +301,7 @@ void TestCfgFiles::failedOpenKeepsTheOldFile()
     editor.prompts.answerNext(true);
     editor.prompts.chooseNextFile(unreadable);
     QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
-    editor.click("cfg_open");
+    editor.click("CfgOpenButton");
 
     const auto errors = editor.prompts.shownOf(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
@@ -314,7 +314,7 @@ void TestCfgFiles::failedOpenKeepsTheOldFile()
     QCOMPARE(refreshes.count(), 0);
 
     // Save still writes the file the lines came from.
-    editor.click("cfg_Save");
+    editor.click("CfgSaveButton");
     QCOMPARE(editor.workspaceCfgBytes(), "Name :z\r\n"_ba);
     QVERIFY(!editor.workspace.exists(u"gone"_s));
 }
@@ -340,7 +340,7 @@ void TestCfgFiles::reloadDiscardsEditsWithoutAsking()
     if (removeFile)
         QVERIFY(QFile::remove(editor.workspaceCfg()));
     QSignalSpy refreshes(editor.commands(), &CfgFileCommands::previewRefreshRequested);
-    editor.click("cfg_OpenFromCFG");
+    editor.click("CfgReloadButton");
 
     QVERIFY(editor.prompts.shown().isEmpty());
     QCOMPARE(editor.lines(), lines);
@@ -357,11 +357,11 @@ void TestCfgFiles::failedSaveChangesNothing_data()
     QTest::addColumn<QString>("target");
     const QString workspaceCfg = u"Data/sMenu/data/menu.cfg"_s;
     QTest::newRow("save, a file where the folder was")
-        << "cfg_Save"_ba << true << true << workspaceCfg;
+        << "CfgSaveButton"_ba << true << true << workspaceCfg;
     QTest::newRow("save into the workspace, a folder in the way")
-        << "cfg_SaveInCFG"_ba << false << false << workspaceCfg;
+        << "CfgSaveInWorkspaceButton"_ba << false << false << workspaceCfg;
     QTest::newRow("save as below a file")
-        << "cfg_SaveAs"_ba << true << false << u"plain/menu.cfg"_s;
+        << "CfgSaveAsButton"_ba << true << false << u"plain/menu.cfg"_s;
 }
 
 void TestCfgFiles::failedSaveChangesNothing()
@@ -396,8 +396,8 @@ void TestCfgFiles::failedSaveChangesNothing()
     QVERIFY(editor.state.cfgChanged());
     QCOMPARE(editor.state.cfgPath(), editor.workspaceCfg());
     QCOMPARE(editor.fileLabel(), label);
-    QCOMPARE(editor.enabled("cfg_Save"), haveFile);
-    QCOMPARE(editor.enabled("cfg_OpenFromCFG"), haveFile);
+    QCOMPARE(editor.enabled("CfgSaveButton"), haveFile);
+    QCOMPARE(editor.enabled("CfgReloadButton"), haveFile);
 }
 
 void TestCfgFiles::hexMessagesGoThroughPrompts_data()
@@ -414,7 +414,7 @@ void TestCfgFiles::hexMessagesGoThroughPrompts()
     QFETCH(QString, text);
     QFETCH(int, messages);
     ScriptedPrompts prompts;
-    ReadHex(text, messagesTo(prompts));
+    readHex(text, messagesTo(prompts));
     QCOMPARE(prompts.shown().size(), messages);
     for (const ScriptedPrompts::Shown& shown : prompts.shown()) {
         QCOMPARE(shown.kind, ScriptedPrompts::Kind::Message);

@@ -29,7 +29,7 @@ namespace {
 const QString hexMessage = u"Не могу преобразовать HEX-значение: "_s;
 // Every render reports the bad digit of this line once, so the reports count the renders.
 const QString renderCounterLine = u"SelItemBorder :64FX0000"_s;
-const char* const boxNames[] = {"TextBox", "ValueBox", "ColorBox", "ImageBox"};
+const char* const boxNames[] = {"TextBox", "NumberBox", "ColourBox", "ImageBox"};
 
 // The editor on its configuration page, its menu.cfg holding the given lines (counted from 0)
 // and the render counter, with pictures in data\images: bg.png (240 x 60), back.png (100 x 50),
@@ -49,10 +49,10 @@ struct ValueEditor : EditorFixture
         writeMenuFolderFile(u"data/images/bad.png"_s, "no picture");
         writePicture(workspace, images + u"icons/star.png"_s, {8, 8}, Qt::red);
         start();
-        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CFGEditor"));
+        find<QTabWidget>("Pages")->setCurrentWidget(find<QWidget>("CfgEditorPage"));
     }
 
-    LineList* cfg() const { return find<LineList>("CFG"); }
+    LineList* cfg() const { return find<LineList>("CfgLines"); }
     QString line(int row) const { return cfg()->line(row); }
     void select(int row) const { clickRow(cfg(), row); }
     int renders() const
@@ -82,25 +82,25 @@ struct ValueEditor : EditorFixture
         }
         return shown;
     }
-    QString description() const { return find<QLabel>("DescriptionItemLabel")->text(); }
+    QString description() const { return find<QLabel>("KeyDescription")->text(); }
     QSlider* bar(const char* name) const { return find<QSlider>(name); }
     QList<int> sliders() const
     {
-        return {bar("RBar")->value(), bar("GBar")->value(), bar("BBar")->value(),
-                bar("ABar")->value()};
+        return {bar("RedSlider")->value(), bar("GreenSlider")->value(), bar("BlueSlider")->value(),
+                bar("AlphaSlider")->value()};
     }
     QStringList sliderLabels() const
     {
-        return {find<QLabel>("RLab")->text(), find<QLabel>("GLab")->text(),
-                find<QLabel>("BLab")->text(), find<QLabel>("ALab")->text()};
+        return {find<QLabel>("RedLabel")->text(), find<QLabel>("GreenLabel")->text(),
+                find<QLabel>("BlueLabel")->text(), find<QLabel>("AlphaLabel")->text()};
     }
-    QColor swatch() const { return find<RoundedPanel>("ViewColor")->fillColour(); }
+    QColor swatch() const { return find<RoundedPanel>("ColourSwatch")->fillColour(); }
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
-    QSpinBox* numberBox() const { return find<QSpinBox>("ValEBox"); }
+    QSpinBox* numberBox() const { return find<QSpinBox>("NumberField"); }
     QString numberText() const { return numberBox()->text(); }
-    QLabel* picture() const { return find<QLabel>("ChPrIm"); }
+    QLabel* picture() const { return find<QLabel>("Picture"); }
     QLabel* resolution() const { return find<QLabel>("PictureSize"); }
-    bool changedMark() const { return find<QLabel>("cfg_changedlabel")->isVisible(); }
+    bool changedMark() const { return find<QLabel>("CfgChangedMark")->isVisible(); }
     void setAutoUpdate(bool on) const
     {
         auto* box = find<QCheckBox>("AutoUpdateBox");
@@ -189,15 +189,15 @@ void TestCfgValues::selectingChangesNothing_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("box");
-    QTest::newRow("colour") << u"ItemColor :64FF0000"_s << u"Цвет текста"_s << u"ColorBox"_s;
+    QTest::newRow("colour") << u"ItemColor :64FF0000"_s << u"Цвет текста"_s << u"ColourBox"_s;
     QTest::newRow("number past the range")
-        << u"X0 :500"_s << u"Смещение меню по Х слева"_s << u"ValueBox"_s;
+        << u"X0 :500"_s << u"Смещение меню по Х слева"_s << u"NumberBox"_s;
     QTest::newRow("text without blank") << u"Name:x"_s << u"Название"_s << u"TextBox"_s;
     QTest::newRow("second spelling of the copyright")
         << u"Copyright :c"_s << u"Авторские права"_s << u"TextBox"_s;
     QTest::newRow("image") << u"MainBGimg :bg.png"_s << u"Фон главного меню"_s << u"ImageBox"_s;
     QTest::newRow("alpha past the range")
-        << u"SelItemColor :FFFFFF"_s << u"Цвет текста выделенного элемента"_s << u"ColorBox"_s;
+        << u"SelItemColor :FFFFFF"_s << u"Цвет текста выделенного элемента"_s << u"ColourBox"_s;
     QTest::newRow("comment") << u";data here"_s << u"Комментарий"_s << QString();
     QTest::newRow("unknown key") << u"Wallpaper :w.png"_s << QString() << QString();
     QTest::newRow("key after a blank") << u" X0 :5"_s << QString() << QString();
@@ -215,7 +215,7 @@ void TestCfgValues::selectingChangesNothing()
     QCOMPARE(editor.line(1), line);
     QVERIFY(!editor.state.cfgChanged());
     QVERIFY(!editor.changedMark());
-    QVERIFY(!editor.find<QToolButton>("UndoCfg")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("UndoCfgButton")->isEnabled());
     QCOMPARE(editor.renders(), 1);
 
     // Another line replaces the box and the description.
@@ -265,7 +265,7 @@ void TestCfgValues::colourLineSetsTheSliders()
     QCOMPARE(editor.sliders(), rgba);
     QCOMPARE(editor.sliderLabels(), labels);
     QCOMPARE(editor.swatch(), swatch);
-    QCOMPARE(editor.edit("ColEBox")->text(), value);
+    QCOMPARE(editor.edit("ColourText")->text(), value);
     QCOMPARE(editor.otherMessages(), messages);
     // The line keeps its text until a slider or the dialog rewrites it.
     QCOMPARE(editor.line(0), u"SmItemColor :"_s + value);
@@ -283,9 +283,9 @@ void TestCfgValues::slidersWriteTheLine()
     QCOMPARE(editor.swatch(), QColor(Qt::blue));
     QVERIFY(!editor.changedMark());
 
-    editor.drag("RBar", {128});
+    editor.drag("RedSlider", {128});
     QCOMPARE(editor.line(0), u"ItemColor :64FF0080"_s);
-    QCOMPARE(editor.find<QLabel>("RLab")->text(), u"128 / 80"_s);
+    QCOMPARE(editor.find<QLabel>("RedLabel")->text(), u"128 / 80"_s);
     QCOMPARE(editor.swatch(), QColor(128, 0, 255));
     QVERIFY(editor.changedMark());
     // With auto-update on, the preview draws the item that is not selected in the new colour.
@@ -294,10 +294,10 @@ void TestCfgValues::slidersWriteTheLine()
     QCOMPARE(scene.elements.first().item, 1);
     QCOMPARE(scene.elements.first().colour, QColor(128, 0, 255));
 
-    for (const char* name : {"RBar", "GBar", "BBar", "ABar"})
+    for (const char* name : {"RedSlider", "GreenSlider", "BlueSlider", "AlphaSlider"})
         editor.drag(name, {0});
     QCOMPARE(editor.line(0), u"ItemColor :"_s);
-    QCOMPARE(editor.edit("ColEBox")->text(), u"00000000"_s);
+    QCOMPARE(editor.edit("ColourText")->text(), u"00000000"_s);
 
     editor.select(1);
     editor.select(0);
@@ -309,11 +309,11 @@ void TestCfgValues::slidersWriteTheLine()
 void TestCfgValues::colourDialogMovesTheSliders_data()
 {
     QTest::addColumn<Command>("open");
-    QTest::newRow("colour button") << Command([](ValueEditor& e) { e.press("Color"); });
+    QTest::newRow("colour button") << Command([](ValueEditor& e) { e.press("ColourButton"); });
     QTest::newRow("swatch") << Command(
-        [](ValueEditor& e) { QTest::mouseClick(e.find<QWidget>("ViewColor"), Qt::LeftButton); });
-    QTest::newRow("double click on the colour text")
-        << Command([](ValueEditor& e) { QTest::mouseDClick(e.edit("ColEBox"), Qt::LeftButton); });
+        [](ValueEditor& e) { QTest::mouseClick(e.find<QWidget>("ColourSwatch"), Qt::LeftButton); });
+    QTest::newRow("double click on the colour text") << Command(
+        [](ValueEditor& e) { QTest::mouseDClick(e.edit("ColourText"), Qt::LeftButton); });
     QTest::newRow("double click on the line")
         << Command([](ValueEditor& e) { doubleClickRow(e.cfg(), 0); });
 }
@@ -323,7 +323,7 @@ void TestCfgValues::colourDialogMovesTheSliders()
     QFETCH(Command, open);
     ValueEditor editor({u"ItemColor :64FF0000"_s});
     editor.select(0);
-    editor.drag("ABar", {50});
+    editor.drag("AlphaSlider", {50});
     QCOMPARE(editor.line(0), u"ItemColor :32FF0000"_s);
     QStringList passedThrough;
     connect(editor.cfg(), &LineList::linesChanged, editor.cfg(),
@@ -335,7 +335,7 @@ void TestCfgValues::colourDialogMovesTheSliders()
     QCOMPARE(passedThrough, (QStringList{u"ItemColor :32FF00FF"_s, u"ItemColor :320000FF"_s}));
     QCOMPARE(editor.sliders(), (QList<int>{255, 0, 0, 50}));
     QCOMPARE(editor.swatch(), QColor(Qt::red));
-    QCOMPARE(editor.edit("ColEBox")->text(), u"320000FF"_s);
+    QCOMPARE(editor.edit("ColourText")->text(), u"320000FF"_s);
 
     // The dialog opened with black, then with the colour last chosen in it; a cancel changes
     // nothing.
@@ -348,7 +348,7 @@ void TestCfgValues::colourDialogMovesTheSliders()
     QCOMPARE(editor.line(0), u"ItemColor :320000FF"_s);
 
     // The whole choice is one step.
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), u"ItemColor :32FF0000"_s);
     QCOMPARE(editor.sliders(), (QList<int>{0, 0, 255, 50}));
 }
@@ -392,7 +392,7 @@ void TestCfgValues::numberThatIsNoInteger()
     QCOMPARE(editor.prompts.shownOf(ScriptedPrompts::Kind::Error).size(), 1);
     QCOMPARE(editor.prompts.shownOf(ScriptedPrompts::Kind::Error).first().text,
              u"\"1.5\" не является целым числом"_s);
-    QCOMPARE(editor.shownBox(), u"ValueBox"_s);
+    QCOMPARE(editor.shownBox(), u"NumberBox"_s);
     QCOMPARE(editor.numberText(), u"0"_s);
     QCOMPARE(editor.line(0), u"ItemXofsSub :1.5"_s);
     QVERIFY(!editor.state.cfgChanged());
@@ -432,7 +432,7 @@ void TestCfgValues::typingRewritesTheLine()
     QFETCH(QStringList, afterEachKey);
     ValueEditor editor({line});
     editor.select(0);
-    QLineEdit* box = editor.edit("TextEBox");
+    QLineEdit* box = editor.edit("TextField");
     QCOMPARE(box->text(), boxText);
     box->setFocus();
     QStringList lines;
@@ -468,7 +468,7 @@ void TestCfgValues::pictureOfAnImageLine()
     QFETCH(int, errors);
     ValueEditor editor({u"ItemTopImg :"_s + value, u"Name :"_s});
     editor.select(0);
-    QCOMPARE(editor.edit("ImgEBox")->text(), value);
+    QCOMPARE(editor.edit("PictureNameField")->text(), value);
     QCOMPARE(editor.picture()->isVisible(), pictureShown);
     // A picture is shown whole: at its own size when it fits, else scaled down.
     const QSize area = editor.picture()->size();
@@ -487,7 +487,7 @@ void TestCfgValues::pictureOfAnImageLine()
 
     // Whatever the picture, the boxes go on working.
     editor.select(1);
-    typeText(editor.edit("TextEBox"), u"x"_s);
+    typeText(editor.edit("TextField"), u"x"_s);
     QCOMPARE(editor.line(1), u"Name :x"_s);
 }
 
@@ -496,7 +496,7 @@ void TestCfgValues::typedPictureName()
     ValueEditor editor({u"MainBGimg :"_s});
     editor.setAutoUpdate(false);
     editor.select(0);
-    QLineEdit* name = editor.edit("ImgEBox");
+    QLineEdit* name = editor.edit("PictureNameField");
     name->setFocus();
     typeText(name, u"bg.pn"_s);
     QCOMPARE(editor.line(0), u"MainBGimg :bg.pn"_s);
@@ -526,11 +526,12 @@ void TestCfgValues::choosingAPicture_data()
         << Command([](ValueEditor& e) { doubleClickRow(e.cfg(), 0); });
     QTest::newRow("Enter on the line")
         << Command([](ValueEditor& e) { QTest::keyClick(e.cfg(), Qt::Key_Return); });
-    QTest::newRow("browse button") << Command([](ValueEditor& e) { e.press("Browse"); });
-    QTest::newRow("double click on the name")
-        << Command([](ValueEditor& e) { QTest::mouseDClick(e.edit("ImgEBox"), Qt::LeftButton); });
+    QTest::newRow("browse button")
+        << Command([](ValueEditor& e) { e.press("BrowsePictureButton"); });
+    QTest::newRow("double click on the name") << Command(
+        [](ValueEditor& e) { QTest::mouseDClick(e.edit("PictureNameField"), Qt::LeftButton); });
     QTest::newRow("click on the picture area") << Command([](ValueEditor& e) {
-        QTest::mouseClick(e.find<QWidget>("Panel1"), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(e.find<QWidget>("PictureArea"), Qt::LeftButton, {}, QPoint(3, 3));
     });
 }
 
@@ -552,7 +553,7 @@ void TestCfgValues::choosingAPicture()
     editor.chooseNext(u"back.png"_s);
     open(editor);
     QCOMPARE(editor.line(0), u"MainBGimg :back.png"_s);
-    QCOMPARE(editor.edit("ImgEBox")->text(), u"back.png"_s);
+    QCOMPARE(editor.edit("PictureNameField")->text(), u"back.png"_s);
     QCOMPARE(editor.resolution()->text(), u"100x50"_s);
     QVERIFY(editor.changedMark());
     // The preview is drawn with the new background, auto-update or not.
@@ -562,7 +563,7 @@ void TestCfgValues::choosingAPicture()
     QVERIFY(editor.otherMessages().isEmpty());
 
     // A chosen picture that cannot be read is reported and leaves the line as it was.
-    editor.press("cfg_Save");
+    editor.press("CfgSaveButton");
     QVERIFY(!editor.changedMark());
     editor.prompts.clear();
     editor.chooseNext(u"bad.png"_s);
@@ -583,13 +584,15 @@ void TestCfgValues::autoUpdateDecidesTheRedraw_data()
     QTest::addColumn<Command>("apply");
     QTest::addColumn<bool>("autoUpdate");
     QTest::addColumn<int>("renders");
-    const Command slider = [](ValueEditor& e) { QTest::keyClick(e.bar("GBar"), Qt::Key_Right); };
+    const Command slider = [](ValueEditor& e) {
+        QTest::keyClick(e.bar("GreenSlider"), Qt::Key_Right);
+    };
     const Command number = [](ValueEditor& e) { e.typeNumber(u"9"_s); };
-    const Command text = [](ValueEditor& e) { typeText(e.edit("TextEBox"), u"z"_s); };
-    const Command image = [](ValueEditor& e) { typeText(e.edit("ImgEBox"), u"x"_s); };
+    const Command text = [](ValueEditor& e) { typeText(e.edit("TextField"), u"z"_s); };
+    const Command image = [](ValueEditor& e) { typeText(e.edit("PictureNameField"), u"x"_s); };
     const Command chosen = [](ValueEditor& e) {
         e.chooseNext(u"bg.png"_s);
-        e.press("Browse");
+        e.press("BrowsePictureButton");
     };
     const QString colourLine = u"ItemBorder :64FF0000"_s;
     QTest::newRow("colour, auto-update on") << colourLine << slider << true << 1;
@@ -617,7 +620,7 @@ void TestCfgValues::autoUpdateDecidesTheRedraw()
     QVERIFY(editor.line(0) != line);
     QCOMPARE(editor.renders() - before, renders);
     // Undoing the step redraws as the apply did.
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), line);
     QCOMPARE(editor.renders() - before, 2 * renders);
 }
@@ -630,20 +633,20 @@ void TestCfgValues::undoAndRedoRestoreTheLine_data()
     QTest::addColumn<QByteArray>("valueEdit");
     QTest::addColumn<QString>("shownBefore");
     QTest::newRow("slider key") << u"SmItemBorder :64FF0000"_s << Command([](ValueEditor& e) {
-        QTest::keyClick(e.bar("RBar"), Qt::Key_Right);
+        QTest::keyClick(e.bar("RedSlider"), Qt::Key_Right);
     }) << u"SmItemBorder :64FF0001"_s
-                                << "ColEBox"_ba << u"64FF0000"_s;
+                                << "ColourText"_ba << u"64FF0000"_s;
     QTest::newRow("typed number") << u"ItemXofsSub :abc"_s
                                   << Command([](ValueEditor& e) { e.typeNumber(u"42"_s); })
                                   << u"ItemXofsSub :42"_s << QByteArray() << QString();
     QTest::newRow("typed text, one step for the typing")
         << u"Copiright :(c): x"_s
-        << Command([](ValueEditor& e) { typeText(e.edit("TextEBox"), u" me"_s); })
-        << u"Copiright :(c) me"_s << "TextEBox"_ba << u"(c)"_s;
+        << Command([](ValueEditor& e) { typeText(e.edit("TextField"), u" me"_s); })
+        << u"Copiright :(c) me"_s << "TextField"_ba << u"(c)"_s;
     QTest::newRow("chosen picture") << u"SubCursorImg :old.png"_s << Command([](ValueEditor& e) {
         e.chooseNext(u"up.PNG"_s);
-        e.press("Browse");
-    }) << u"SubCursorImg :up.PNG"_s << "ImgEBox"_ba
+        e.press("BrowsePictureButton");
+    }) << u"SubCursorImg :up.PNG"_s << "PictureNameField"_ba
                                     << u"old.png"_s;
 }
 
@@ -661,16 +664,16 @@ void TestCfgValues::undoAndRedoRestoreTheLine()
     QVERIFY(editor.changedMark());
 
     editor.select(0);
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.cfg()->lines().mid(0, 2), (QStringList{u"Name :"_s, line}));
     QVERIFY(!editor.changedMark());
-    QVERIFY(!editor.find<QToolButton>("UndoCfg")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("UndoCfgButton")->isEnabled());
     // The restored line is selected and its box shows what it holds.
     QCOMPARE(editor.cfg()->selectedRow(), 1);
     if (!valueEdit.isEmpty())
         QCOMPARE(editor.edit(valueEdit.constData())->text(), shownBefore);
 
-    editor.press("RedoCfg");
+    editor.press("RedoCfgButton");
     QCOMPARE(editor.line(1), after);
     QVERIFY(editor.changedMark());
     if (!valueEdit.isEmpty())
@@ -681,23 +684,23 @@ void TestCfgValues::sliderDragIsOneStep()
 {
     ValueEditor editor({u"ItemColor :64FF0000"_s});
     editor.select(0);
-    editor.drag("GBar", {10, 60, 200, 128});
+    editor.drag("GreenSlider", {10, 60, 200, 128});
     QCOMPARE(editor.line(0), u"ItemColor :64FF8000"_s);
-    editor.drag("GBar", {20});
+    editor.drag("GreenSlider", {20});
     QCOMPARE(editor.line(0), u"ItemColor :64FF1400"_s);
 
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), u"ItemColor :64FF8000"_s);
     QCOMPARE(editor.sliders(), (QList<int>{0, 128, 255, 100}));
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), u"ItemColor :64FF0000"_s);
-    QVERIFY(!editor.find<QToolButton>("UndoCfg")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("UndoCfgButton")->isEnabled());
 
     // Each key press is a step of its own.
-    QTest::keyClick(editor.bar("BBar"), Qt::Key_Left);
-    QTest::keyClick(editor.bar("BBar"), Qt::Key_Left);
+    QTest::keyClick(editor.bar("BlueSlider"), Qt::Key_Left);
+    QTest::keyClick(editor.bar("BlueSlider"), Qt::Key_Left);
     QCOMPARE(editor.line(0), u"ItemColor :64FD0000"_s);
-    editor.press("UndoCfg");
+    editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), u"ItemColor :64FE0000"_s);
 }
 
@@ -707,14 +710,14 @@ void TestCfgValues::doubleClickGoesFurther_data()
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QByteArray>("focused");
     QTest::addColumn<int>("colourDialogs");
-    QTest::newRow("text") << u"Price :1"_s << false << "TextEBox"_ba << 0;
-    QTest::newRow("text, Enter") << u"Price :1"_s << true << "TextEBox"_ba << 0;
-    QTest::newRow("number") << u"Y0 :3"_s << false << "ValEBox"_ba << 0;
-    QTest::newRow("number, Enter") << u"Y0 :3"_s << true << "ValEBox"_ba << 0;
-    QTest::newRow("colour") << u"ItemColor :"_s << false << "CFG"_ba << 1;
-    QTest::newRow("comment") << u";data here"_s << false << "CFG"_ba << 0;
-    QTest::newRow("comment, Enter") << u";data here"_s << true << "CFG"_ba << 0;
-    QTest::newRow("unknown key") << u"Wallpaper :w.png"_s << false << "CFG"_ba << 0;
+    QTest::newRow("text") << u"Price :1"_s << false << "TextField"_ba << 0;
+    QTest::newRow("text, Enter") << u"Price :1"_s << true << "TextField"_ba << 0;
+    QTest::newRow("number") << u"Y0 :3"_s << false << "NumberField"_ba << 0;
+    QTest::newRow("number, Enter") << u"Y0 :3"_s << true << "NumberField"_ba << 0;
+    QTest::newRow("colour") << u"ItemColor :"_s << false << "CfgLines"_ba << 1;
+    QTest::newRow("comment") << u";data here"_s << false << "CfgLines"_ba << 0;
+    QTest::newRow("comment, Enter") << u";data here"_s << true << "CfgLines"_ba << 0;
+    QTest::newRow("unknown key") << u"Wallpaper :w.png"_s << false << "CfgLines"_ba << 0;
 }
 
 void TestCfgValues::doubleClickGoesFurther()
@@ -741,12 +744,12 @@ void TestCfgValues::replacingTheLinesHidesTheBoxes_data()
     QTest::addColumn<Command>("replace");
     QTest::newRow("open") << Command([](ValueEditor& e) {
         e.prompts.chooseNextFile(e.workspace.writeFile(u"other/menu.cfg"_s, "X0 :1\r\n"));
-        e.press("cfg_open");
+        e.press("CfgOpenButton");
     });
-    QTest::newRow("reload") << Command([](ValueEditor& e) { e.press("cfg_OpenFromCFG"); });
+    QTest::newRow("reload") << Command([](ValueEditor& e) { e.press("CfgReloadButton"); });
     QTest::newRow("reload of a file that is gone") << Command([](ValueEditor& e) {
         QFile::remove(e.menuFolderFile(u"data/menu.cfg"_s));
-        e.press("cfg_OpenFromCFG");
+        e.press("CfgReloadButton");
     });
     QTest::newRow("another menu folder") << Command([](ValueEditor& e) {
         e.prompts.chooseNextFolder(e.workspace.makeFolder(u"otherMenu"_s));
@@ -759,7 +762,7 @@ void TestCfgValues::replacingTheLinesHidesTheBoxes()
     QFETCH(Command, replace);
     ValueEditor editor({u"ItemColor :64FF0000"_s});
     editor.select(0);
-    QCOMPARE(editor.shownBox(), u"ColorBox"_s);
+    QCOMPARE(editor.shownBox(), u"ColourBox"_s);
     replace(editor);
     QCOMPARE(editor.shownBox(), QString());
     QCOMPARE(editor.description(), QString());

@@ -64,7 +64,7 @@ void TestCheckWindow::checksWhatTheEditorHolds()
     QCOMPARE(editor.messages(), QStringList{u"\"abc\" не является целым числом"_s});
 
     // Unsaved edits count as they stand in the lists.
-    editor.find<LineList>("CFG")->replaceLine(1, u"Y0 :5"_s);
+    editor.find<LineList>("CfgLines")->replaceLine(1, u"Y0 :5"_s);
     editor.state.setCfgChanged(true);
     QTest::mouseClick(editor.find<QWidget>("Recheck"), Qt::LeftButton);
     QVERIFY(editor.messages().isEmpty());
@@ -85,10 +85,10 @@ void TestCheckWindow::findingsShowTheirLine()
 
     editor.activate(u"abc"_s);
     QCOMPARE(editor.find<QTabWidget>("Pages")->currentIndex(), 1);
-    QCOMPARE(editor.find<LineList>("CFG")->selectedRow(), 1);
+    QCOMPARE(editor.find<LineList>("CfgLines")->selectedRow(), 1);
     // The line shows its value box, as when it is clicked.
-    QVERIFY(editor.find<QWidget>("ValueBox")->isVisible());
-    QCOMPARE(editor.find<QLabel>("DescriptionItemLabel")->text(), u"Смещение меню по У снизу"_s);
+    QVERIFY(editor.find<QWidget>("NumberBox")->isVisible());
+    QCOMPARE(editor.find<QLabel>("KeyDescription")->text(), u"Смещение меню по У снизу"_s);
 }
 
 QTEST_MAIN(TestCheckWindow)

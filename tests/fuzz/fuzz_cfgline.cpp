@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(!message.isEmpty(), "a bad digit is reported with a message");
     };
     for (const QString& line : lines) {
-        const CfgLine split = SplitCfgLine(line);
+        const CfgLine split = splitCfgLine(line);
         fuzzCheck(line.startsWith(split.key) && !split.key.contains(u':') &&
                       !split.value.contains(u':'),
                   "the key begins the line; neither key nor value holds a colon");
-        ReadHex(split.value, report);
-        const CfgColour colour = ReadCfgColour(split.value, report);
+        readHex(split.value, report);
+        const CfgColour colour = readCfgColour(split.value, report);
         for (const int part : {colour.alpha, colour.blue, colour.green, colour.red})
             fuzzCheck(part >= 0 && part <= 255, "a colour's parts are bytes");
         if (const CfgKey* key = findKey(line))

@@ -483,9 +483,9 @@ void TestMenuFiles::chooseFolderWithoutMenuCfg()
     QCOMPARE(itemTexts(editor.find<QComboBox>("QuickOpenList")), QStringList{u"apps.mnu"_s});
     QCOMPARE(itemTexts(editor.find<QComboBox>("BufferMenuFileList")), QStringList{u"apps.mnu"_s});
     QVERIFY(!editor.find<QWidget>("PhoneScreen")->isVisible());
-    QCOMPARE(editor.find<QLabel>("CFGFileNameLabel")->text(),
+    QCOMPARE(editor.find<QLabel>("CfgFileName")->text(),
              u"Не найден "_s + other + u"/data/menu.cfg"_s);
-    QCOMPARE(editor.find<LineList>("CFG")->count(), 30);
+    QCOMPARE(editor.find<LineList>("CfgLines")->count(), 30);
     // The open menu file stays open and bound to its old path.
     QCOMPARE(editor.state.menuPath(), games);
     QCOMPARE(editor.find<LineList>("ItemList")->lines(), twoLinesText);

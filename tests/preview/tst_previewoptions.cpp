@@ -247,18 +247,18 @@ void TestPreviewOptions::autoUpdate()
     auto* autoUpdateBox = editor.find<QCheckBox>("AutoUpdateBox");
     change(autoUpdateBox, way);
     QVERIFY(!autoUpdateBox->isChecked());
-    editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :64FF0000"_s);
+    editor.find<LineList>("CfgLines")->replaceLine(0, u"SelItemColor :64FF0000"_s);
     preview->refreshWhenAutoUpdating();
     QCOMPARE(colour(), QColor(Qt::red));
 
     change(autoUpdateBox, way);
     QCOMPARE(colour(), QColor(Qt::blue));
-    editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :6400FF00"_s);
+    editor.find<LineList>("CfgLines")->replaceLine(0, u"SelItemColor :6400FF00"_s);
     preview->refreshWhenAutoUpdating();
     QCOMPARE(colour(), QColor(Qt::green));
 
     // Unchecking does not redraw; the refresh button always does.
-    editor.find<LineList>("CFG")->replaceLine(0, u"SelItemColor :00000000"_s);
+    editor.find<LineList>("CfgLines")->replaceLine(0, u"SelItemColor :00000000"_s);
     change(autoUpdateBox, way);
     QCOMPARE(colour(), QColor(Qt::green));
     QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
@@ -430,7 +430,7 @@ void TestPreviewOptions::renderErrorsAreShown()
     QCOMPARE(previewOf(editor)->scene().end, PreviewScene::End::Failed);
 
     editor.prompts.clear();
-    editor.find<LineList>("CFG")->replaceLine(1, u"X0 :0"_s);
+    editor.find<LineList>("CfgLines")->replaceLine(1, u"X0 :0"_s);
     QTest::mouseClick(editor.find<QPushButton>("RefreshButton"), Qt::LeftButton);
     QCOMPARE(previewOf(editor)->scene().end, PreviewScene::End::Completed);
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 0);
@@ -457,7 +457,7 @@ void TestPreviewOptions::onlyACompletedRenderShowsTheScreen()
 
     prepare(editor, {u"Calls|||"_s});
     editor.writeMenuFolderFile(u"data/images/bg.gpf"_s, "GPF");
-    auto* cfg = editor.find<LineList>("CFG");
+    auto* cfg = editor.find<LineList>("CfgLines");
     auto* refresh = editor.find<QPushButton>("RefreshButton");
     cfg->setLines({u"MainBGimg :bg.gpf"_s});
     QTest::mouseClick(refresh, Qt::LeftButton);

@@ -175,7 +175,7 @@ void TestSample::cfgPicturesArePresent()
     int pictures = 0;
     for (const QString& line : linesOf(samplePath(u"\\sMenu\\data\\menu.cfg"_s))) {
         const CfgKey* key = findKey(line);
-        const QString value = SplitCfgLine(line).value;
+        const QString value = splitCfgLine(line).value;
         if (!key || key->kind != KeyKind::Image || value.isEmpty())
             continue;
         QVERIFY2(fileExists(samplePath(u"\\sMenu\\data\\images\\"_s + value)), qPrintable(line));
@@ -217,7 +217,7 @@ void TestSample::editorShowsTheSampleAtOnce()
 
     QVERIFY(editor.find<QWidget>("PhoneScreen")->isVisible());
     QVERIFY(editor.find<QRadioButton>("WallpaperChoice")->isChecked());
-    QCOMPARE(editor.find<LineList>("CFG")->lines(),
+    QCOMPARE(editor.find<LineList>("CfgLines")->lines(),
              linesOf(editor.menuFolderFile(u"data/menu.cfg"_s)));
     QCOMPARE(editor.find<LineList>("BufferList")->lines(),
              linesOf(editor.workspace.path(u"Data/Buffer.buf"_s)));

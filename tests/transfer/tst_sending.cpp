@@ -78,7 +78,7 @@ struct SendFixture : EditorFixture
     void sendCfg() const
     {
         find<QTabWidget>("Pages")->setCurrentIndex(1);
-        QTest::mouseClick(find<QPushButton>("SendOnPhone"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("CfgSendButton"), Qt::LeftButton);
     }
 };
 
@@ -106,7 +106,7 @@ void TestSending::sendsMenuCfgSavedFirst()
     SendFixture editor;
     editor.writeMenuFolderFile(u"data/menu.cfg"_s, "X0 :1\r\n");
     editor.start();
-    editor.find<LineList>("CFG")->setLines({u"X0 :5"_s});
+    editor.find<LineList>("CfgLines")->setLines({u"X0 :5"_s});
     editor.state.setCfgChanged(true);
     editor.prompts.answerNext(true);
     editor.confirmDestination(u"Cache"_s);
