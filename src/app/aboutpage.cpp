@@ -38,13 +38,13 @@ AboutPage::AboutPage(const AppState& state, QWidget* parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("AboutPage"));
 
-    auto* name = new QLabel(Translate("TAVU - редактор файлов меню"), this);
+    auto* name = new QLabel(translate("TAVU - редактор файлов меню"), this);
     QFont nameFont = name->font();
     nameFont.setPixelSize(22);
     nameFont.setBold(true);
     name->setFont(nameFont);
 
-    auto* version = new QLabel(Translate("Версия:") + u' ' + QStringLiteral(TAVU_VERSION), this);
+    auto* version = new QLabel(translate("Версия:") + u' ' + QStringLiteral(TAVU_VERSION), this);
 
     auto* pictures = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -55,13 +55,13 @@ AboutPage::AboutPage(const AppState& state, QWidget* parent) : QWidget(parent), 
     pictures->addStretch();
 
     auto* credits = new QLabel(
-        Translate("Редактор файлов меню \"Пуск\" для мобильных телефонов.\n"
+        translate("Редактор файлов меню \"Пуск\" для мобильных телефонов.\n"
                   "Правит файлы меню (*.mnu) и menu.cfg, показывает главное меню так, как его "
                   "нарисует телефон, и отправляет готовые файлы на телефон."),
         this);
     credits->setWordWrap(true);
 
-    m_history = new QPushButton(Translate("История версий"), this);
+    m_history = new QPushButton(translate("История версий"), this);
     m_history->setObjectName(QStringLiteral("VersionHistoryButton"));
     m_history->hide();
     connect(m_history, &QPushButton::clicked, this, &AboutPage::showVersionHistory);

@@ -11,14 +11,14 @@
 ActionList::ActionList(QWidget* window) : QObject(window)
 {
     setObjectName(QStringLiteral("ActionList"));
-    newFileAction = windowAction(window, "newFileAction", Translate("Новый"), {Qt::Key_F1});
-    saveAction = windowAction(window, "saveAction", Translate("Сохранить"), {Qt::Key_F2});
-    openAction = windowAction(window, "openAction", Translate("Открыть"), {Qt::Key_F3});
+    newFileAction = windowAction(window, "newFileAction", translate("Новый"), {Qt::Key_F1});
+    saveAction = windowAction(window, "saveAction", translate("Сохранить"), {Qt::Key_F2});
+    openAction = windowAction(window, "openAction", translate("Открыть"), {Qt::Key_F3});
     cancelEditAction =
-        windowAction(window, "cancelEditAction", Translate("Отменить (F5)"), {Qt::Key_F5});
+        windowAction(window, "cancelEditAction", translate("Отменить (F5)"), {Qt::Key_F5});
     clearFieldsAction =
-        windowAction(window, "clearFieldsAction", Translate("Очистить (F7)"), {Qt::Key_F7});
-    quitAction = windowAction(window, "quitAction", Translate("Выход (F10)"), {Qt::Key_F10});
+        windowAction(window, "clearFieldsAction", translate("Очистить (F7)"), {Qt::Key_F7});
+    quitAction = windowAction(window, "quitAction", translate("Выход (F10)"), {Qt::Key_F10});
     focusItemListAction =
         windowAction(window, "focusItemListAction", QString(), {QKeySequence(Qt::ALT | Qt::Key_C)});
     moveLineUpAction =
@@ -29,7 +29,7 @@ ActionList::ActionList(QWidget* window) : QObject(window)
     deleteLineAction =
         windowAction(window, "deleteLineAction", QString(),
                      {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
-    checkAction = windowAction(window, "checkAction", Translate("Проверить (F9)"), {Qt::Key_F9});
+    checkAction = windowAction(window, "checkAction", translate("Проверить (F9)"), {Qt::Key_F9});
     cancelEditAction->setEnabled(false);
     moveLineUpAction->setEnabled(false);
     moveLineDownAction->setEnabled(false);
@@ -57,7 +57,7 @@ QAction* ActionList::windowAction(QWidget* window, const char* objectName, const
 QAction* ActionList::editAction(const char* objectName, const char* text, const QKeySequence& key,
                                 ClipboardCommand command)
 {
-    auto* action = new QAction(Translate(text), this);
+    auto* action = new QAction(translate(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     // The key is shown in the menu; the field itself handles it while it has the focus.
     action->setShortcut(key);

@@ -38,7 +38,7 @@ QString LanguageCommands::loadDictionary()
         return QString();
     m_loaded = m_dictionary.load(path);
     if (!m_loaded)
-        return Translate("Не удаётся прочитать словарь \\Data\\language.lng - выбор языка "
+        return translate("Не удаётся прочитать словарь \\Data\\language.lng - выбор языка "
                          "невозможен");
     // The dictionary names its language by its code ("en"); the box names it in words.
     m_dictionaryLanguage = QLocale::languageToString(QLocale(m_dictionary.language()).language());
@@ -56,7 +56,7 @@ bool LanguageCommands::switchTo(const QString& name)
         QCoreApplication::installTranslator(&m_dictionary);
     m_installed = !toSource;
 
-    m_state.setApplicationTitle(Reworded(m_state.applicationTitle()));
+    m_state.setApplicationTitle(reworded(m_state.applicationTitle()));
     rewordOpenWindows();
     // Widgets that compose a text of several translated parts re-set it on the language change
     // Qt posts to every window; it arrives now, after the re-wording.

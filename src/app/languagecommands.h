@@ -10,7 +10,7 @@ class QComboBox;
 // The interface language: the dictionary Data\language.lng, the language box and the
 // switch between the Russian texts the program is written in and the dictionary's language.
 // Switching re-words the application title and every open window at once; windows, messages
-// and hints made later take the current language through Translate.
+// and hints made later take the current language through translate.
 class LanguageCommands : public QObject
 {
     Q_OBJECT

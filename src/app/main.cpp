@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVU_APP_ID)));
 
     AppState state(startupProgramDir());
-    state.setApplicationTitle(Translate("TAVO - Редактор меню"));
+    state.setApplicationTitle(translate("TAVO - Редактор меню"));
     QtPrompts prompts(state);
     const QStringList arguments = QCoreApplication::arguments();
     const QString commandLineFile = arguments.size() > 1 ? arguments.at(1) : QString();

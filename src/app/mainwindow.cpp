@@ -62,7 +62,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& command
     : QWidget(parent), m_state(state), m_prompts(prompts), m_commandLineFile(commandLineFile)
 {
     setObjectName(u"MainWindow"_s);
-    setWindowTitle(Translate("TAVU - редактор файлов меню"));
+    setWindowTitle(translate("TAVU - редактор файлов меню"));
     setFixedSize(clientWidth, clientHeight);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -88,7 +88,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildFolderBar()
 {
-    auto* label = new QLabel(Translate("Папка с меню \"Пуск\" (sMenu):"), this);
+    auto* label = new QLabel(translate("Папка с меню \"Пуск\" (sMenu):"), this);
     label->setGeometry(8, 6, 200, 22);
     m_menuFolderEdit = new QLineEdit(this);
     m_menuFolderEdit->setObjectName(u"MenuFolderField"_s);
@@ -100,12 +100,12 @@ void MainWindow::buildFolderBar()
     m_browseMenuFolder = new QToolButton(this);
     m_browseMenuFolder->setObjectName(u"BrowseMenuFolderButton"_s);
     m_browseMenuFolder->setText(u"..."_s);
-    m_browseMenuFolder->setToolTip(Translate("Выбрать папку с меню \"Пуск\""));
+    m_browseMenuFolder->setToolTip(translate("Выбрать папку с меню \"Пуск\""));
     m_browseMenuFolder->setAccessibleName(m_browseMenuFolder->toolTip());
     m_browseMenuFolder->setGeometry(900, 5, 30, 24);
-    m_check = new QPushButton(Translate("Проверить (F9)"), this);
+    m_check = new QPushButton(translate("Проверить (F9)"), this);
     m_check->setObjectName(u"CheckButton"_s);
-    m_check->setToolTip(Translate("Проверить папку меню перед отправкой на телефон"));
+    m_check->setToolTip(translate("Проверить папку меню перед отправкой на телефон"));
     m_check->setGeometry(800, 5, 96, 24);
 }
 
@@ -119,9 +119,9 @@ void MainWindow::buildPages()
     m_menuPage = new MenuEditorPage(m_state);
     m_cfgPage = new CfgEditorPage(m_state);
     m_aboutPage = new AboutPage(m_state);
-    m_pages->addTab(m_menuPage, Translate("Редактор меню"));
-    m_pages->addTab(m_cfgPage, Translate("Редактор настроек меню"));
-    m_pages->addTab(m_aboutPage, Translate("О программе"));
+    m_pages->addTab(m_menuPage, translate("Редактор меню"));
+    m_pages->addTab(m_cfgPage, translate("Редактор настроек меню"));
+    m_pages->addTab(m_aboutPage, translate("О программе"));
 }
 
 void MainWindow::buildRightColumn()

@@ -20,11 +20,11 @@ OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("OptionsPanel"));
     setFrameShape(QFrame::StyledPanel);
 
-    m_saveSettings = new QPushButton(Translate("Сохранить настройки"), this);
+    m_saveSettings = new QPushButton(translate("Сохранить настройки"), this);
     m_saveSettings->setObjectName(QStringLiteral("SaveSettingsButton"));
     m_saveSettings->setGeometry(11, 10, cobexWidthAvailable, 26);
 
-    m_cobexSetup = new QPushButton(Translate("Настройка COBEX..."), this);
+    m_cobexSetup = new QPushButton(translate("Настройка COBEX..."), this);
     m_cobexSetup->setObjectName(QStringLiteral("CobexSetupButton"));
     m_cobexSetup->setGeometry(11, 42, cobexWidthAvailable, 26);
 
@@ -41,7 +41,7 @@ OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     m_warning->setObjectName(QStringLiteral("StartupWarningsButton"));
     m_warning->setText(QStringLiteral("!!!"));
     m_warning->setAutoRaise(true);
-    m_warning->setToolTip(Translate("Внимание"));
+    m_warning->setToolTip(translate("Внимание"));
     m_warning->setAccessibleName(m_warning->toolTip());
     QFont warningFont = m_warning->font();
     warningFont.setBold(true);
@@ -53,7 +53,7 @@ OptionsPanel::OptionsPanel(AppState& state, Prompts& prompts, QWidget* parent)
     m_warning->setGeometry(11, 110, 40, 26);
     m_warning->hide();
 
-    m_quit = new QPushButton(Translate("Выход (F10)"), this);
+    m_quit = new QPushButton(translate("Выход (F10)"), this);
     m_quit->setObjectName(QStringLiteral("QuitButton"));
     m_quit->setGeometry(124, 110, 120, 26);
 
@@ -84,7 +84,7 @@ void OptionsPanel::quit()
 {
     if ((m_state.menuChanged() || m_state.cfgChanged()) &&
         !m_prompts.ask(programCaption(),
-                       Translate("Есть несохраненные данные. Вы действительно хотите выйти?")))
+                       translate("Есть несохраненные данные. Вы действительно хотите выйти?")))
         return;
     Q_EMIT quitConfirmed();
 }

@@ -81,5 +81,5 @@ void SettingsCommands::saveSettings()
         m_prompts.error(failure);
         return;
     }
-    m_prompts.inform(programCaption(), Translate("Настройки сохранены"));
+    m_prompts.inform(programCaption(), translate("Настройки сохранены"));
 }

@@ -165,6 +165,6 @@ QString writeSettingsFile(const QString& path, const SettingsRecord& record)
     if (file.open(QIODevice::WriteOnly) &&
         file.write(encodeSettings(record)) == settingsRecordSize && file.commit())
         return QString();
-    return Translate("Не удаётся записать файл \"%1\":\n%2")
+    return translate("Не удаётся записать файл \"%1\":\n%2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
 }

@@ -65,5 +65,5 @@ void SplashScreen::paintEvent(QPaintEvent*)
     font.setPixelSize(12);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(8, 40, 240, 24), Qt::AlignCenter, Translate("редактор файлов меню"));
+    painter.drawText(QRect(8, 40, 240, 24), Qt::AlignCenter, translate("редактор файлов меню"));
 }

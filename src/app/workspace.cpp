@@ -29,11 +29,11 @@ OptionalFiles probeOptionalFiles(const AppState& state)
 
 QString missingCopyToolWarning()
 {
-    return Translate(
+    return translate(
         "Не найден \\Data\\cobex\\obexcopy.exe - невозможна прямая отправка на телефон");
 }
 
 QString missingSetupToolWarning()
 {
-    return u'\r' + Translate("Не найден \\Data\\cobex\\obexsetup.exe - невозможна настройка COBEX");
+    return u'\r' + translate("Не найден \\Data\\cobex\\obexsetup.exe - невозможна настройка COBEX");
 }

@@ -25,7 +25,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     m_fileName->setObjectName(u"CfgFileName"_s);
     m_fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_changedMark = new QLabel(Translate("Изменен"), this);
+    m_changedMark = new QLabel(translate("Изменен"), this);
     m_changedMark->setObjectName(u"CfgChangedMark"_s);
     QPalette markPalette = m_changedMark->palette();
     markPalette.setColor(QPalette::WindowText, Qt::red);
@@ -36,7 +36,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     m_cfg = new LineList(this);
     m_cfg->setObjectName(u"CfgLines"_s);
     m_cfg->setFont(fixedPitchFont(13));
-    m_cfg->setAccessibleName(Translate("Строки menu.cfg"));
+    m_cfg->setAccessibleName(translate("Строки menu.cfg"));
     m_cfg->setLines(defaultCfgLines());
 
     m_defaultLines = new LineList(this);
@@ -103,7 +103,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
 
 QPushButton* CfgEditorPage::commandButton(const char* objectName, const char* caption)
 {
-    auto* button = new QPushButton(Translate(caption), m_commands);
+    auto* button = new QPushButton(translate(caption), m_commands);
     button->setObjectName(QString::fromLatin1(objectName));
     return button;
 }

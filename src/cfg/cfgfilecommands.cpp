@@ -23,8 +23,8 @@ namespace {
 FileDialogSpec cfgFileDialog(const char* title)
 {
     FileDialogSpec spec;
-    spec.title = Translate(title);
-    spec.filter = Translate("menu.cfg (menu.cfg);;Все файлы (*)");
+    spec.title = translate(title);
+    spec.filter = translate("menu.cfg (menu.cfg);;Все файлы (*)");
     return spec;
 }
 
@@ -97,7 +97,7 @@ bool CfgFileCommands::loadWorkspaceCfg()
     } else {
         m_page.cfgList()->setLines(m_page.defaultLines()->lines());
         m_page.history().clear();
-        m_page.fileNameLabel()->setText(Translate("Не найден ") + QDir::toNativeSeparators(path));
+        m_page.fileNameLabel()->setText(translate("Не найден ") + QDir::toNativeSeparators(path));
     }
     m_page.cfgList()->setEnabled(true);
     offerFileCommands(found);
@@ -109,7 +109,7 @@ bool CfgFileCommands::loadWorkspaceCfg()
 void CfgFileCommands::open()
 {
     if (m_state.cfgChanged() &&
-        !m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?")))
+        !m_prompts.ask(programCaption(), translate("Данные не сохранены. Продолжать?")))
         return;
     const QString path = m_prompts.openFileName(CFGOpen());
     if (path.isEmpty())

@@ -29,7 +29,7 @@ qint32 readHex(const QString& text, const HexReport& report)
         } else if (c >= u'A' && c <= u'F') {
             result += c.unicode() - u'A' + 10;
         } else if (report) {
-            report(Translate("Не могу преобразовать HEX-значение: ") + upper);
+            report(translate("Не могу преобразовать HEX-значение: ") + upper);
         }
     }
     return qint32(result);

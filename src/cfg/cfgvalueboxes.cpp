@@ -35,7 +35,7 @@ constexpr QSize pictureAreaSize(176, 112);
 
 QGroupBox* valueBox(const char* objectName, const char* caption, QWidget* parent)
 {
-    auto* box = new QGroupBox(Translate(caption), parent);
+    auto* box = new QGroupBox(translate(caption), parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->hide();
     return box;
@@ -130,7 +130,7 @@ QGroupBox* CfgValueBoxes::buildColourBox()
     const QFont valueFont = fixedPitchFont(valueFontPixels);
     for (int row = 0; row < 4; ++row) {
         const Bar& bar = bars[row];
-        auto* caption = new QLabel(Translate(bar.caption), box);
+        auto* caption = new QLabel(translate(bar.caption), box);
         auto* slider = new QSlider(Qt::Horizontal, box);
         slider->setObjectName(QString::fromLatin1(bar.name));
         slider->setAccessibleName(caption->text());
@@ -154,7 +154,7 @@ QGroupBox* CfgValueBoxes::buildColourBox()
 
     m_swatch = new RoundedPanel(box);
     m_swatch->setObjectName(u"ColourSwatch"_s);
-    m_swatch->setAccessibleName(Translate("Образец цвета"));
+    m_swatch->setAccessibleName(translate("Образец цвета"));
     m_swatch->setBorder(Qt::gray, 1);
     m_swatch->setFixedSize(swatchSize);
     m_swatch->installEventFilter(this);
@@ -162,13 +162,13 @@ QGroupBox* CfgValueBoxes::buildColourBox()
 
     m_colourText = new QLineEdit(u"FFFFFFFF"_s, box);
     m_colourText->setObjectName(u"ColourText"_s);
-    m_colourText->setAccessibleName(Translate("Значение цвета (AABBGGRR)"));
+    m_colourText->setAccessibleName(translate("Значение цвета (AABBGGRR)"));
     makeReadOnly(m_colourText);
     m_colourText->setFont(valueFont);
     m_colourText->setFixedWidth(swatchSize.width() + 24);
     m_colourText->installEventFilter(this);
 
-    m_colourButton = new QPushButton(Translate("Палитра..."), box);
+    m_colourButton = new QPushButton(translate("Палитра..."), box);
     m_colourButton->setObjectName(u"ColourButton"_s);
 
     auto* colourColumn = new QVBoxLayout;
@@ -186,11 +186,11 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     QGroupBox* box = valueBox("ImageBox", "Изображение", this);
     m_imageEdit = new QLineEdit(box);
     m_imageEdit->setObjectName(u"PictureNameField"_s);
-    m_imageEdit->setAccessibleName(Translate("Файл изображения"));
+    m_imageEdit->setAccessibleName(translate("Файл изображения"));
     m_imageEdit->setMaxLength(std::numeric_limits<int>::max());
     refuseColons(m_imageEdit);
     m_imageEdit->installEventFilter(this);
-    m_browse = new QPushButton(Translate("Обзор..."), box);
+    m_browse = new QPushButton(translate("Обзор..."), box);
     m_browse->setObjectName(u"BrowsePictureButton"_s);
     m_resolution = new QLabel(box);
     m_resolution->setObjectName(u"PictureSize"_s);
@@ -202,12 +202,12 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     area->setFrameShadow(QFrame::Sunken);
     area->setFixedSize(pictureAreaSize);
     area->setCursor(Qt::PointingHandCursor);
-    area->setToolTip(Translate("Выбрать изображение"));
+    area->setToolTip(translate("Выбрать изображение"));
     area->installEventFilter(this);
     m_pictureArea = area;
     m_picture = new QLabel(area);
     m_picture->setObjectName(u"Picture"_s);
-    m_picture->setAccessibleName(Translate("Предпросмотр изображения"));
+    m_picture->setAccessibleName(translate("Предпросмотр изображения"));
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFixedSize(pictureAreaSize - QSize(8, 8));
     m_picture->installEventFilter(this);

@@ -141,7 +141,7 @@ void CfgValueCommands::showChosenLine()
         // line.
         m_boxes.numberEdit()->setValue(number.value_or(0));
         if (!number)
-            m_prompts.error(Translate("\"%1\" не является целым числом").arg(split.value));
+            m_prompts.error(translate("\"%1\" не является целым числом").arg(split.value));
         break;
     }
     }
@@ -313,7 +313,7 @@ void CfgValueCommands::writeValue(const QString& value, int mergeKey, Redraw red
     if (row < 0)
         return;
     m_page.history().record(
-        Translate("Изменение значения"),
+        translate("Изменение значения"),
         [&] { lines->replaceLine(row, joinCfgLine(m_key, value)); }, mergeKey, int(redraw));
     m_state.setCfgChanged(true);
 }

@@ -51,7 +51,7 @@ std::span<const CfgKey> keyCatalogue()
 const CfgKey* findKey(const QString& line)
 {
     for (const CfgKey& key : catalogue) {
-        if (StartsWith(QString::fromLatin1(key.name), line))
+        if (startsWith(QString::fromLatin1(key.name), line))
             return &key;
     }
     return nullptr;
@@ -65,9 +65,9 @@ bool isCommentLine(const QString& line)
 QString describeLine(const QString& line)
 {
     if (isCommentLine(line))
-        return Translate("Комментарий");
+        return translate("Комментарий");
     const CfgKey* key = findKey(line);
-    return key ? Translate(key->description) : QString();
+    return key ? translate(key->description) : QString();
 }
 
 QStringList defaultCfgLines()

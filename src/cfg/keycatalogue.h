@@ -18,7 +18,7 @@ struct CfgKey
 {
     const char* name;
     KeyKind kind;
-    const char* description; // Russian; shown through Translate
+    const char* description; // Russian; shown through translate
     // The value of the key's line in a new file ("name :value"); null when a new file has no
     // line of this key.
     const char* defaultValue = nullptr;

@@ -19,24 +19,24 @@ using namespace Qt::StringLiterals;
 CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"CheckWindow"_s);
-    setWindowTitle(Translate("Проверка папки меню"));
+    setWindowTitle(translate("Проверка папки меню"));
     resize(900, 400);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"CheckSummary"_s);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(u"Findings"_s);
-    m_list->setAccessibleName(Translate("Найденное"));
+    m_list->setAccessibleName(translate("Найденное"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels(
-        {Translate("Важность"), Translate("Файл"), Translate("№ строки"), Translate("Что не так")});
+        {translate("Важность"), translate("Файл"), translate("№ строки"), translate("Что не так")});
     m_list->header()->setStretchLastSection(true);
     followScreenReaderChoice(m_list);
 
-    m_recheck = new QPushButton(Translate("Проверить снова"), this);
+    m_recheck = new QPushButton(translate("Проверить снова"), this);
     m_recheck->setObjectName(u"Recheck"_s);
-    m_close = new QPushButton(Translate("Закрыть"), this);
+    m_close = new QPushButton(translate("Закрыть"), this);
     m_close->setObjectName(u"CloseCheck"_s);
 
     auto* buttons = new QHBoxLayout;
@@ -76,8 +76,8 @@ void CheckWindow::showFindings(const QList<Finding>& findings, const QString& me
     const auto errors = std::count_if(findings.begin(), findings.end(), [](const Finding& f) {
         return f.severity == Finding::Severity::Error;
     });
-    m_summary->setText(findings.isEmpty() ? Translate("Ошибок нет.")
-                                          : Translate("Ошибок: %1, предупреждений: %2.")
+    m_summary->setText(findings.isEmpty() ? translate("Ошибок нет.")
+                                          : translate("Ошибок: %1, предупреждений: %2.")
                                                 .arg(errors)
                                                 .arg(findings.size() - errors));
     for (int column = 0; column < 3; ++column)

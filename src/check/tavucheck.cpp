@@ -43,11 +43,11 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translate("Проверяет папку меню \"Пуск\": файлы меню, menu.cfg и рисунки."));
+        translate("Проверяет папку меню \"Пуск\": файлы меню, menu.cfg и рисунки."));
     parser.addHelpOption();
-    parser.addPositionalArgument(u"MENUFOLDER"_s, Translate("Папка меню (sMenu)."));
+    parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
     parser.addOption({u"program-dir"_s,
-                      Translate("Папка программы, в Data которой лежат зеркала дисков телефона "
+                      translate("Папка программы, в Data которой лежат зеркала дисков телефона "
                                 "(без неё пути FOLDER и FILE не проверяются)."),
                       u"DIR"_s});
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -58,11 +58,11 @@ int main(int argc, char* argv[])
         parser.showHelp(Clean);
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        print(stderr, Translate("Нужен один аргумент: папка меню."));
+        print(stderr, translate("Нужен один аргумент: папка меню."));
         return Usage;
     }
     if (!folderExists(arguments.first())) {
-        print(stderr, Translate("Папка \"%1\" не найдена.").arg(arguments.first()));
+        print(stderr, translate("Папка \"%1\" не найдена.").arg(arguments.first()));
         return Usage;
     }
 

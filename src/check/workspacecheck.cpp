@@ -146,7 +146,7 @@ private:
         const QString path = joinPath(m_input.menuFolder, u"\\data\\menu.cfg"_s);
         if (!m_input.openDocuments.contains(path) && !fileExists(path)) {
             add(path, 0, Severity::Warning,
-                Translate("Нет файла menu.cfg: телефон покажет меню без оформления"));
+                translate("Нет файла menu.cfg: телефон покажет меню без оформления"));
             return;
         }
         const std::optional<QStringList> lines = linesOf(path);
@@ -169,7 +169,7 @@ private:
             const int winner = it.value().last();
             for (int line : it.value().first(it.value().size() - 1))
                 add(path, line, Severity::Warning,
-                    Translate("Ключ %1 задан ещё раз в строке %2; действует та, последняя строка")
+                    translate("Ключ %1 задан ещё раз в строке %2; действует та, последняя строка")
                         .arg(QString::fromLatin1(it.key()->name))
                         .arg(winner));
         }
@@ -182,13 +182,13 @@ private:
         const CfgKey* nearest = nearestKey(typed);
         if (nearest && typed == QString::fromLatin1(nearest->name))
             add(path, line, Severity::Warning,
-                Translate("Ключ %1 не узнаётся: строка должна начинаться с него").arg(typed));
+                translate("Ключ %1 не узнаётся: строка должна начинаться с него").arg(typed));
         else if (nearest)
             add(path, line, Severity::Warning,
-                Translate("Неизвестный ключ \"%1\"; может быть, %2?")
+                translate("Неизвестный ключ \"%1\"; может быть, %2?")
                     .arg(typed, QString::fromLatin1(nearest->name)));
         else
-            add(path, line, Severity::Warning, Translate("Неизвестный ключ \"%1\"").arg(typed));
+            add(path, line, Severity::Warning, translate("Неизвестный ключ \"%1\"").arg(typed));
     }
 
     void checkValue(const QString& path, int line, const CfgKey& key, const QString& value)
@@ -219,18 +219,18 @@ private:
         }
         if (!bad.isEmpty()) {
             add(path, line, Severity::Error,
-                Translate("В цвете \"%1\" не шестнадцатеричные цифры: %2").arg(value, bad));
+                translate("В цвете \"%1\" не шестнадцатеричные цифры: %2").arg(value, bad));
             return;
         }
         if (value.size() != colourDigits)
             add(path, line, Severity::Warning,
-                Translate("Цвет \"%1\" из %2 цифр вместо 8 (AABBGGRR)")
+                translate("Цвет \"%1\" из %2 цифр вместо 8 (AABBGGRR)")
                     .arg(value)
                     .arg(value.size()));
         const int alpha = value.first(std::min<qsizetype>(value.size(), 2)).toInt(nullptr, 16);
         if (alpha > largestAlpha)
             add(path, line, Severity::Warning,
-                Translate("Прозрачность %1 больше 64 (100)").arg(value.first(2)));
+                translate("Прозрачность %1 больше 64 (100)").arg(value.first(2)));
     }
 
     void checkNumber(const QString& path, int line, const QString& value)
@@ -239,10 +239,10 @@ private:
         const int number = value.toInt(&ok, 10);
         if (!ok)
             add(path, line, Severity::Error,
-                Translate("\"%1\" не является целым числом").arg(value));
+                translate("\"%1\" не является целым числом").arg(value));
         else if (number < 0 || number > largestOffset)
             add(path, line, Severity::Warning,
-                Translate("Смещение %1 вне экрана (от 0 до 320)").arg(number));
+                translate("Смещение %1 вне экрана (от 0 до 320)").arg(number));
     }
 
     void checkCfgPicture(const QString& path, int line, const CfgKey& key, const QString& value)
@@ -276,24 +276,24 @@ private:
         const QString path = m_pictureFiles.fileBelow(u"\\data\\images\\"_s + relative).filePath();
         if (path.isEmpty()) {
             add(file, line, Severity::Warning,
-                Translate("Рисунок \"%1\" лежит вне папки меню").arg(relative));
+                translate("Рисунок \"%1\" лежит вне папки меню").arg(relative));
             return;
         }
         const std::optional<QString> problem = pictureProblem(path);
         if (!problem) {
-            add(file, line, Severity::Warning, Translate("Нет рисунка \"%1\"").arg(relative));
+            add(file, line, Severity::Warning, translate("Нет рисунка \"%1\"").arg(relative));
             return;
         }
         if (extensionPart(path) == u".gpf"_s) {
             if (use == PictureUse::StopsAtPhonePicture)
                 add(file, line, Severity::Error,
-                    Translate("Рисунок телефона \"%1\" (.gpf) остановит предпросмотр")
+                    translate("Рисунок телефона \"%1\" (.gpf) остановит предпросмотр")
                         .arg(relative));
             return;
         }
         if (use != PictureUse::PhoneOnly && !problem->isEmpty())
             add(file, line, Severity::Error,
-                Translate("Рисунок \"%1\" не прочитать: %2").arg(relative, *problem));
+                translate("Рисунок \"%1\" не прочитать: %2").arg(relative, *problem));
     }
 
     // Why the preview cannot read a picture (an empty text when it can), or nothing when the
@@ -324,12 +324,12 @@ private:
             return header.startsWith("BM") ? QString() : notAPicture(u"BMP"_s);
         if (extension == u".jpg"_s || extension == u".jpeg"_s)
             return header.startsWith("\xff\xd8") ? QString() : notAPicture(u"JPEG"_s);
-        return Translate("предпросмотр не показывает файлы %1").arg(extensionPart(path));
+        return translate("предпросмотр не показывает файлы %1").arg(extensionPart(path));
     }
 
     static QString notAPicture(const QString& format)
     {
-        return Translate("это не рисунок %1").arg(format);
+        return translate("это не рисунок %1").arg(format);
     }
 
     // --- menu files ---
@@ -338,7 +338,7 @@ private:
     {
         const QString main = menuFileNamed(u"main.mnu"_s);
         if (main.isEmpty())
-            add(m_mnuFolder, 0, Severity::Error, Translate("Нет главного меню main.mnu"));
+            add(m_mnuFolder, 0, Severity::Error, translate("Нет главного меню main.mnu"));
         QHash<QString, QStringList> submenusOf;
         for (const QString& name : std::as_const(m_menuFiles)) {
             const QString path = m_mnuFolder + u'/' + name;
@@ -352,7 +352,7 @@ private:
             }
             if (name == main && lines->size() > mostReachableItems)
                 add(path, 0, Severity::Warning,
-                    Translate("В главном меню %1 пунктов: курсор доходит только до 256-го")
+                    translate("В главном меню %1 пунктов: курсор доходит только до 256-го")
                         .arg(lines->size()));
         }
         if (!main.isEmpty())
@@ -375,7 +375,7 @@ private:
         for (const QString& name : std::as_const(m_menuFiles)) {
             if (!reached.contains(name.toLower()))
                 add(m_mnuFolder + u'/' + name, 0, Severity::Warning,
-                    Translate("Это меню не открывается ни из главного меню, ни из его подменю"));
+                    translate("Это меню не открывается ни из главного меню, ни из его подменю"));
         }
     }
 
@@ -385,18 +385,18 @@ private:
         const MenuItem item = splitMenuLine(text);
         if (item.name.size() > longestName)
             add(path, line, Severity::Warning,
-                Translate("Название длиннее 30 символов (%1)").arg(item.name.size()));
+                translate("Название длиннее 30 символов (%1)").arg(item.name.size()));
         checkIcon(path, line, item.icon);
         const LinkType* type = linkTypeNamed(item.type);
         const bool rootMenu = type && type->text() == u"ROOTMENU"_s;
         if (text.count(u'|') < (rootMenu ? 2 : 3)) {
             add(path, line, Severity::Error,
-                Translate("В строке меньше трёх \"|\": нужны название|иконка|тип|параметр"));
+                translate("В строке меньше трёх \"|\": нужны название|иконка|тип|параметр"));
             return QString();
         }
         if (!type) {
             add(path, line, Severity::Error,
-                Translate("Неизвестный тип ссылки \"%1\"").arg(item.type));
+                translate("Неизвестный тип ссылки \"%1\"").arg(item.type));
             return QString();
         }
         return checkParameter(path, line, *type, item.parameter);
@@ -409,7 +409,7 @@ private:
         if (icon.startsWith(u'#')) {
             if (!isHexNumber(icon.sliced(1)))
                 add(path, line, Severity::Warning,
-                    Translate("Номер иконки \"%1\" не шестнадцатеричный").arg(icon));
+                    translate("Номер иконки \"%1\" не шестнадцатеричный").arg(icon));
             return;
         }
         checkPicture(path, line, icon, PictureUse::SkipsPhonePicture);
@@ -421,7 +421,7 @@ private:
         const QString word = type.text();
         if (word == u"ROOTMENU"_s && !parameter.isEmpty()) {
             add(path, line, Severity::Warning,
-                Translate("У ROOTMENU нет параметра; \"%1\" будет отброшен").arg(parameter));
+                translate("У ROOTMENU нет параметра; \"%1\" будет отброшен").arg(parameter));
         } else if (word == u"SUBMENU"_s) {
             return checkSubmenu(path, line, parameter);
         } else if (word == u"CALL"_s || word == u"LIB"_s) {
@@ -437,13 +437,13 @@ private:
     QString checkSubmenu(const QString& path, int line, const QString& parameter)
     {
         if (isMainMenuName(parameter)) {
-            add(path, line, Severity::Error, Translate("Параметр main.mnu недопустим!"));
+            add(path, line, Severity::Error, translate("Параметр main.mnu недопустим!"));
             return QString();
         }
         const QString target = menuFileNamed(parameter);
         if (target.isEmpty())
             add(path, line, Severity::Error,
-                Translate("Нет подменю \"%1\" в папке mnu").arg(parameter));
+                translate("Нет подменю \"%1\" в папке mnu").arg(parameter));
         return target;
     }
 
@@ -454,11 +454,11 @@ private:
         const QStringList parts = parameter.split(u'|');
         if (!isHexNumber(parts.first()))
             add(path, line, Severity::Error,
-                Translate("%1: \"%2\" не шестнадцатеричный адрес").arg(word, parts.first()));
+                translate("%1: \"%2\" не шестнадцатеричный адрес").arg(word, parts.first()));
         const QStringList arguments = parts.mid(1);
         if (arguments.size() > mostCallArguments)
             add(path, line, Severity::Error,
-                Translate("%1: %2 аргументов, а можно не больше четырёх")
+                translate("%1: %2 аргументов, а можно не больше четырёх")
                     .arg(word)
                     .arg(arguments.size()));
         for (const QString& argument : arguments) {
@@ -466,7 +466,7 @@ private:
             const bool text = argument.startsWith(u'S') || argument.startsWith(u'W');
             if (!number && !text)
                 add(path, line, Severity::Error,
-                    Translate("%1: аргумент \"%2\" должен быть #число, Sстрока или Wстрока")
+                    translate("%1: аргумент \"%2\" должен быть #число, Sстрока или Wстрока")
                         .arg(word, argument));
         }
     }
@@ -479,14 +479,14 @@ private:
             const TextReadResult read = readTextLines(list);
             m_entryListFound = read.ok();
             for (const QString& entry : read.lines)
-                m_entryNames->insert(SplitAtChar(entry, u' ').second);
+                m_entryNames->insert(splitAtChar(entry, u' ').second);
         }
         if (!m_entryListFound)
             add(path, line, Severity::Error,
-                Translate("Нет файла entrypoints.txt, в котором телефон ищет \"%1\"").arg(name));
+                translate("Нет файла entrypoints.txt, в котором телефон ищет \"%1\"").arg(name));
         else if (!m_entryNames->contains(name))
             add(path, line, Severity::Error,
-                Translate("Точки входа \"%1\" нет в entrypoints.txt").arg(name));
+                translate("Точки входа \"%1\" нет в entrypoints.txt").arg(name));
     }
 
     void checkPhonePath(const QString& path, int line, bool folder, const QString& parameter)
@@ -494,7 +494,7 @@ private:
         const PhoneDrive* drive = phoneDriveOf(parameter);
         if (!drive || parameter.mid(1, 2) != u":\\"_s) {
             add(path, line, Severity::Warning,
-                Translate("\"%1\" не путь на телефоне (цифра диска, \":\\\" и папки)")
+                translate("\"%1\" не путь на телефоне (цифра диска, \":\\\" и папки)")
                     .arg(parameter));
             return;
         }
@@ -509,10 +509,10 @@ private:
                 known = m_mirrored.insert(local, folder ? folderExists(local) : fileExists(local));
             return *known;
         };
-        if (!mirrored(parameter) && !mirrored(SplitAtChar(parameter, u' ').first))
+        if (!mirrored(parameter) && !mirrored(splitAtChar(parameter, u' ').first))
             add(path, line, Severity::Warning,
-                (folder ? Translate("Папки \"%1\" нет в зеркале телефона")
-                        : Translate("Файла \"%1\" нет в зеркале телефона"))
+                (folder ? translate("Папки \"%1\" нет в зеркале телефона")
+                        : translate("Файла \"%1\" нет в зеркале телефона"))
                     .arg(parameter));
     }
 
@@ -537,5 +537,5 @@ QList<Finding> checkWorkspace(const CheckInput& input)
 
 QString severityName(Finding::Severity severity)
 {
-    return severity == Severity::Error ? Translate("ошибка") : Translate("предупреждение");
+    return severity == Severity::Error ? translate("ошибка") : translate("предупреждение");
 }

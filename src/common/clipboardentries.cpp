@@ -47,11 +47,11 @@ void runClipboardCommand(ClipboardCommand command, QLineEdit& field)
 void addClipboardEntries(QMenu& menu, QLineEdit& field)
 {
     const std::pair<ClipboardCommand, QString> entries[] = {
-        {ClipboardCommand::Cut, Translate("&1 Вырезать")},
-        {ClipboardCommand::Copy, Translate("&2 Копировать")},
-        {ClipboardCommand::Paste, Translate("&3 Вставить")},
-        {ClipboardCommand::Delete, Translate("&4 Удалить")},
-        {ClipboardCommand::SelectAll, Translate("&5 Выделить все")},
+        {ClipboardCommand::Cut, translate("&1 Вырезать")},
+        {ClipboardCommand::Copy, translate("&2 Копировать")},
+        {ClipboardCommand::Paste, translate("&3 Вставить")},
+        {ClipboardCommand::Delete, translate("&4 Удалить")},
+        {ClipboardCommand::SelectAll, translate("&5 Выделить все")},
     };
     for (const auto& [command, text] : entries) {
         if (command == ClipboardCommand::SelectAll)

@@ -47,5 +47,5 @@ QString notAFileReason(const QString& path)
     const QFileInfo entry(path);
     if (!entry.exists() || entry.isFile() || entry.isDir())
         return QString();
-    return Translate("это не обычный файл, а канал или устройство");
+    return translate("это не обычный файл, а канал или устройство");
 }

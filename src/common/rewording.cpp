@@ -48,9 +48,9 @@ void rewordProperties(QObject* object)
         // A property derived from another one (an action's hint from its text) follows it and
         // is left alone when it already reads right.
         const QString shown = property.read(object).toString();
-        const QString reworded = Reworded(shown);
-        if (reworded != shown)
-            property.write(object, reworded);
+        const QString inCurrentLanguage = reworded(shown);
+        if (inCurrentLanguage != shown)
+            property.write(object, inCurrentLanguage);
     }
 }
 
@@ -58,16 +58,16 @@ void rewordItems(QObject* object)
 {
     if (auto* tabs = qobject_cast<QTabBar*>(object)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setTabText(i, Reworded(tabs->tabText(i)));
-            tabs->setTabToolTip(i, Reworded(tabs->tabToolTip(i)));
+            tabs->setTabText(i, reworded(tabs->tabText(i)));
+            tabs->setTabToolTip(i, reworded(tabs->tabToolTip(i)));
         }
     } else if (auto* box = qobject_cast<QComboBox*>(object);
                box && !box->isEditable() && !box->property(dataItemsProperty).toBool()) {
         for (int i = 0; i < box->count(); ++i)
-            box->setItemText(i, Reworded(box->itemText(i)));
+            box->setItemText(i, reworded(box->itemText(i)));
     } else if (auto* list = qobject_cast<QListWidget*>(object)) {
         for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setText(Reworded(list->item(i)->text()));
+            list->item(i)->setText(reworded(list->item(i)->text()));
     }
 }
 

@@ -24,5 +24,5 @@ void StatusLine::showStatus(const QString& text)
 
 void StatusLine::rest()
 {
-    setText(m_restingText ? Translate(m_restingText) : QString());
+    setText(m_restingText ? translate(m_restingText) : QString());
 }

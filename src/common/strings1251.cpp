@@ -6,7 +6,7 @@ constexpr char16_t cyrillicSmallYa = u'я';
 constexpr int cyrillicCaseDistance = u'а' - u'А';
 } // namespace
 
-QString UpperCase1251(const QString& text)
+QString upperCase1251(const QString& text)
 {
     QString upper = text;
     for (QChar& c : upper) {
@@ -19,14 +19,14 @@ QString UpperCase1251(const QString& text)
     return upper;
 }
 
-bool StartsWith(const QString& prefix, const QString& text)
+bool startsWith(const QString& prefix, const QString& text)
 {
     // QString::startsWith gives false for an empty prefix on a null text; here every text begins
     // with the empty prefix.
     return text.size() >= prefix.size() && QStringView(text).first(prefix.size()) == prefix;
 }
 
-std::pair<QString, QString> SplitAtChar(const QString& text, QChar c)
+std::pair<QString, QString> splitAtChar(const QString& text, QChar c)
 {
     const qsizetype at = text.indexOf(c);
     if (at < 0)

@@ -86,11 +86,11 @@ TextReadResult readTextLines(const QString& path)
     if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
         reason = file.errorString();
     if (!reason.isEmpty())
-        return {{}, Translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
+        return {{}, translate("Не удаётся открыть файл \"%1\":\n%2").arg(path, reason)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{},
-                Translate("Не удаётся прочитать файл \"%1\":\n%2").arg(path, file.errorString())};
+                translate("Не удаётся прочитать файл \"%1\":\n%2").arg(path, file.errorString())};
     return {splitTextLines(bytes), QString()};
 }
 
@@ -101,9 +101,9 @@ QString writeTextLines(const QString& path, const QStringList& lines)
     bool encodedWhole = true;
     const QByteArray bytes = joinTextLines(lines, &encodedWhole);
     if (!encodedWhole)
-        return Translate("Не удаётся записать файл \"%1\":\n%2")
+        return translate("Не удаётся записать файл \"%1\":\n%2")
             .arg(path,
-                 Translate("В кодировке Windows-1251 нет знаков ") + charactersWithoutCode(lines));
+                 translate("В кодировке Windows-1251 нет знаков ") + charactersWithoutCode(lines));
     // A workspace file may be the first of its folder (a new menu in a fresh menu folder).
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
@@ -112,5 +112,5 @@ QString writeTextLines(const QString& path, const QStringList& lines)
         if (file.commit())
             return QString();
     }
-    return Translate("Не удаётся записать файл \"%1\":\n%2").arg(path, file.errorString());
+    return translate("Не удаётся записать файл \"%1\":\n%2").arg(path, file.errorString());
 }

@@ -9,7 +9,7 @@ QToolButton* pictureButton(QWidget* parent, const char* objectName, const char* 
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setToolTip(Translate(hint));
+    button->setToolTip(translate(hint));
     button->setAccessibleName(button->toolTip());
     button->setIcon(parent->style()->standardIcon(picture));
     button->setFixedSize(24, 22);

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Every wording Translate has given, in whichever language was current, with its Russian text.
+// Every wording translate has given, in whichever language was current, with its Russian text.
 // It holds only interface texts, so it stays as small as the dictionary.
 QHash<QString, QByteArray>& wordingSources()
 {
@@ -26,22 +26,22 @@ bool endsAsPrefix(const QString& wording)
 
 } // namespace
 
-QString Translate(const char* russianText)
+QString translate(const char* russianText)
 {
     QString wording = wordingOf(russianText);
     wordingSources().insert(wording, QByteArray(russianText));
     return wording;
 }
 
-QString Reworded(const QString& shownText)
+QString reworded(const QString& shownText)
 {
     if (shownText.isEmpty())
         return shownText;
     const auto& sources = wordingSources();
-    // Translate adds to the table: the source is copied out before it is called.
+    // translate adds to the table: the source is copied out before it is called.
     if (const auto found = sources.constFind(shownText); found != sources.cend()) {
         const QByteArray source = *found;
-        return Translate(source.constData());
+        return translate(source.constData());
     }
 
     // The longest wording that begins the text, for texts composed as wording + data.
@@ -57,5 +57,5 @@ QString Reworded(const QString& shownText)
     }
     if (longest == 0)
         return shownText;
-    return Translate(source.constData()) + shownText.sliced(longest);
+    return translate(source.constData()) + shownText.sliced(longest);
 }

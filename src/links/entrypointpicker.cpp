@@ -20,22 +20,22 @@ EntryPointPicker::EntryPointPicker(AppState& state, Prompts& prompts, QWidget* p
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"EntryPointPicker"_s);
-    setWindowTitle(Translate("Энтрипоинты"));
+    setWindowTitle(translate("Энтрипоинты"));
 
-    auto* filesCaption = new QLabel(Translate("Файл:"), this);
+    auto* filesCaption = new QLabel(translate("Файл:"), this);
     m_files = newPickerList(u"ListFileList"_s, filesCaption->text(), this);
     filesCaption->setBuddy(m_files);
-    auto* entriesCaption = new QLabel(Translate("Название:"), this);
+    auto* entriesCaption = new QLabel(translate("Название:"), this);
     m_entries = newPickerList(u"EntryList"_s, entriesCaption->text(), this);
     entriesCaption->setBuddy(m_entries);
     m_otherHalves = new LineList(this);
     m_otherHalves->setObjectName(u"OtherHalves"_s);
     m_otherHalves->hide();
 
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* buttons = new QHBoxLayout;

@@ -123,18 +123,18 @@ FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
 {
     setObjectName(u"FileChooser"_s);
 
-    m_files = newPickerList(u"FileList"_s, Translate("Файлы"), this);
+    m_files = newPickerList(u"FileList"_s, translate("Файлы"), this);
     m_files->setItemDelegate(new FileGlyphDelegate(QString(), m_files));
 
     buildIconPreview();
     buildImagePreview();
 
-    m_delete = new QPushButton(Translate("Удалить"), this);
+    m_delete = new QPushButton(translate("Удалить"), this);
     m_delete->setObjectName(u"DeleteButton"_s);
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
     setTabOrder(m_files, m_delete);
     setTabOrder(m_delete, m_ok);
@@ -152,7 +152,7 @@ FileChooser::FileChooser(AppState& state, Prompts& prompts, QWidget* parent)
 
 void FileChooser::buildIconPreview()
 {
-    m_iconPreview = new QGroupBox(Translate("Предпросмотр "), this);
+    m_iconPreview = new QGroupBox(translate("Предпросмотр "), this);
     m_iconPreview->setObjectName(u"IconSquares"_s);
     m_iconPreview->setGeometry(previewLeft, 4, previewWidth, 164);
     struct Square
@@ -168,7 +168,7 @@ void FileChooser::buildIconPreview()
         {64, "64x64", {64, 76}},
     };
     for (const Square& square : squares) {
-        auto* caption = new QLabel(Translate(square.caption), m_iconPreview);
+        auto* caption = new QLabel(translate(square.caption), m_iconPreview);
         caption->move(square.at);
         QLabel* box = blackBox(u"IconSquare"_s + QString::number(square.side),
                                QSize(square.side, square.side), m_iconPreview);
@@ -179,7 +179,7 @@ void FileChooser::buildIconPreview()
 
 void FileChooser::buildImagePreview()
 {
-    m_imagePreview = new QGroupBox(Translate("Предпросмотр "), this);
+    m_imagePreview = new QGroupBox(translate("Предпросмотр "), this);
     m_imagePreview->setObjectName(u"ImagePreview"_s);
     m_imagePreview->setGeometry(previewLeft, 4, previewWidth, 216);
     const int panelLeft = (previewWidth - imagePanelSize.width()) / 2;
@@ -197,10 +197,10 @@ bool FileChooser::setUp(ChooserUse use)
     const QString folder = m_state.menuFolderPath(QString::fromLatin1(setUp.folderTail));
     if (!folderExists(folder)) {
         m_prompts.error(
-            Translate("Папка \"%1\" не найдена.").arg(QDir::toNativeSeparators(folder)));
+            translate("Папка \"%1\" не найдена.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
-    setWindowTitle(Translate(setUp.title));
+    setWindowTitle(translate(setUp.title));
     m_folder = folder;
     m_masks = QString::fromLatin1(setUp.masks);
     refreshList();
@@ -300,15 +300,15 @@ void FileChooser::showPreview(const QString& path)
 void FileChooser::deleteChosenFile()
 {
     const QString path = chosenPath();
-    if (path.isEmpty() || !m_prompts.ask(Translate("TAVO - Редактор меню"),
-                                         Translate("Вы действительно хотите удалить файл ") +
+    if (path.isEmpty() || !m_prompts.ask(translate("TAVO - Редактор меню"),
+                                         translate("Вы действительно хотите удалить файл ") +
                                              QDir::toNativeSeparators(path) + u'?'))
         return;
     // A file someone else has removed meanwhile counts as deleted; one that stays is reported
     // and the choice is kept.
     QFile file(path);
     if (QFile::exists(path) && !file.remove()) {
-        m_prompts.error(Translate("Не удаётся удалить файл \"%1\":\n%2")
+        m_prompts.error(translate("Не удаётся удалить файл \"%1\":\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }

@@ -74,7 +74,7 @@ QPushButton* newButton(const char* objectName, const QString& caption, QWidget* 
 QPushButton* newBlank(const char* objectName, QWidget* parent)
 {
     QPushButton* blank = newButton(objectName, QString(), parent);
-    blank->setAccessibleName(Translate("Нет клавиши"));
+    blank->setAccessibleName(translate("Нет клавиши"));
     blank->setEnabled(false);
     blank->setFixedWidth(blankWidth);
     return blank;
@@ -85,18 +85,18 @@ KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(u"KeySequenceBuilder"_s);
-    setWindowTitle(Translate("Ввод эмуляции клавиш"));
+    setWindowTitle(translate("Ввод эмуляции клавиш"));
 
     m_keys = new QLineEdit(this);
     m_keys->setObjectName(u"CodeField"_s);
-    m_keys->setAccessibleName(Translate("Коды клавиш"));
+    m_keys->setAccessibleName(translate("Коды клавиш"));
     m_keys->setFont(fixedPitchFont(14));
     QPalette palette = m_keys->palette();
     palette.setColor(QPalette::Base, Qt::white);
     m_keys->setPalette(palette);
-    QPushButton* backspace = newButton("BackspaceButton", Translate("<-"), this);
+    QPushButton* backspace = newButton("BackspaceButton", translate("<-"), this);
     backspace->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QPushButton* clear = newButton("ClearCodesButton", Translate("Очистить"), this);
+    QPushButton* clear = newButton("ClearCodesButton", translate("Очистить"), this);
     clear->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(m_keys, 1);
@@ -104,7 +104,7 @@ KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     codeRow->addWidget(clear);
 
     const auto codeButton = [this](const CodeKey& key) {
-        QPushButton* button = newButton(key.objectName, Translate(key.caption), this);
+        QPushButton* button = newButton(key.objectName, translate(key.caption), this);
         const QChar code = QLatin1Char(key.code);
         connect(button, &QPushButton::clicked, this, [this, code] { addCode(code); });
         return button;
@@ -133,9 +133,9 @@ KeySequenceBuilder::KeySequenceBuilder(Prompts& prompts, QWidget* parent)
     for (int column = 0; column < 3; ++column)
         keyColumns->setStretch(column, 1);
 
-    auto* ok = newButton("OkButton", Translate("Ok"), this);
+    auto* ok = newButton("OkButton", translate("Ok"), this);
     ok->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* cancel = newButton("CancelButton", Translate("Отмена"), this);
+    auto* cancel = newButton("CancelButton", translate("Отмена"), this);
     cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(ok);

@@ -58,7 +58,7 @@ int smallPixelSize(const QFont& base, int panelWidth)
     const auto fits = [&base, across](int size) {
         for (const HintLine& line : hintLines) {
             const int needed =
-                QFontMetrics(lineFont(base, line, size)).horizontalAdvance(Translate(line.text)) +
+                QFontMetrics(lineFont(base, line, size)).horizontalAdvance(translate(line.text)) +
                 (line.indented ? indent : 0);
             if (!line.large && needed > across)
                 return false;
@@ -79,13 +79,13 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
     setBorder(Qt::gray, 2);
     setCornerWidth(10);
     resize(401, 233);
-    setAccessibleName(Translate("Пояснения к типу ссылки:"));
+    setAccessibleName(translate("Пояснения к типу ссылки:"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, 6, margin, 6);
     layout->setSpacing(0);
     for (const HintLine& line : hintLines) {
-        auto* label = new QLabel(Translate(line.text), this);
+        auto* label = new QLabel(translate(line.text), this);
         if (line.indented)
             label->setIndent(indent);
         layout->addWidget(label);

@@ -72,7 +72,7 @@ bool isAvailable(const LinkType& type, const AppState& state)
 
 ActionButtonState chosenTypeActionButton(const LinkType& type, const AppState& state)
 {
-    return {Translate(type.buttonCaption), isAvailable(type, state)};
+    return {translate(type.buttonCaption), isAvailable(type, state)};
 }
 
 ActionButtonState loadedItemActionButton(const QString& type)
@@ -80,12 +80,12 @@ ActionButtonState loadedItemActionButton(const QString& type)
     const LinkType* loaded = linkTypeNamed(type);
     if (!loaded || !loaded->offeredOnLoad)
         return idleActionButton();
-    return {Translate(loaded->buttonCaption), true};
+    return {translate(loaded->buttonCaption), true};
 }
 
 ActionButtonState idleActionButton()
 {
-    return {Translate("Нет действия"), false};
+    return {translate("Нет действия"), false};
 }
 
 QString entryPointListFolder(const AppState& state)
@@ -117,6 +117,6 @@ QString newSgoldShortcutListPath(const AppState& state)
 
 bool isPreviewablePicture(const QString& path)
 {
-    const QString extension = UpperCase1251(extensionPart(path));
+    const QString extension = upperCase1251(extensionPart(path));
     return extension == u".PNG"_s || extension == u".BMP"_s;
 }

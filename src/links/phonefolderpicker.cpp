@@ -44,15 +44,15 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
 {
     setObjectName(u"PhoneFolderPicker"_s);
 
-    m_drives = newPickerList(u"DriveList"_s, Translate("Диск телефона"), this);
+    m_drives = newPickerList(u"DriveList"_s, translate("Диск телефона"), this);
     QStringList driveEntries;
     for (const PhoneDrive& drive : phoneDrives())
-        driveEntries.append(Translate(drive.listEntry));
+        driveEntries.append(translate(drive.listEntry));
     m_drives->setLines(driveEntries);
     const int listHeight = int(driveEntries.size()) * pickerRowHeight + 2 * m_drives->frameWidth();
     m_drives->setFixedSize(110, listHeight);
 
-    m_cards = newPickerList(u"CardList"_s, Translate("Карта памяти"), this);
+    m_cards = newPickerList(u"CardList"_s, translate("Карта памяти"), this);
     m_cards->setFixedHeight(listHeight);
     QSizePolicy keepPlace = m_cards->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -62,7 +62,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_model = new LocalFolderModel(this);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(u"FolderTree"_s);
-    m_tree->setAccessibleName(Translate("Папки телефона"));
+    m_tree->setAccessibleName(translate("Папки телефона"));
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
@@ -80,9 +80,9 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_phonePath->setObjectName(u"PhonePath"_s);
     m_phonePath->hide();
 
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* lists = new QHBoxLayout;
@@ -124,7 +124,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
 std::optional<QString> PhoneFolderPicker::pick(PickerKind kind, PickerOpening opening)
 {
     m_fileMode = kind == PickerKind::PhoneFile;
-    setWindowTitle(m_fileMode ? Translate("Выбор файла") : Translate("Выбор папки"));
+    setWindowTitle(m_fileMode ? translate("Выбор файла") : translate("Выбор папки"));
     if (opening == PickerOpening::ActionButton)
         m_ok->setEnabled(true);
     if (m_prompts.exec(*this) != QDialog::Accepted || phonePath().isEmpty())

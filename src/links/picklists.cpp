@@ -8,7 +8,7 @@ SplitLines splitLinesAt(const QStringList& lines, QChar separator)
     split.heads.reserve(lines.size());
     split.tails.reserve(lines.size());
     for (const QString& line : lines) {
-        auto [head, tail] = SplitAtChar(line, separator);
+        auto [head, tail] = splitAtChar(line, separator);
         split.heads.append(std::move(head));
         split.tails.append(std::move(tail));
     }

@@ -19,7 +19,7 @@ QImage readPictureOrReport(const QString& path, Prompts& prompts)
             reason = reader.errorString();
     }
     if (!reason.isEmpty())
-        prompts.error(Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
+        prompts.error(translate("Не удаётся прочитать рисунок \"%1\":\n%2")
                           .arg(QDir::toNativeSeparators(path), reason));
     return picture;
 }

@@ -24,26 +24,26 @@ ShortcutPicker::ShortcutPicker(AppState& state, Prompts& prompts, QWidget* paren
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"ShortcutPicker"_s);
-    setWindowTitle(Translate("Шорткаты"));
+    setWindowTitle(translate("Шорткаты"));
 
-    auto* platformCaption = new QLabel(Translate("Тип платформы:"), this);
-    m_sgold = new QRadioButton(Translate("SGold"), this);
+    auto* platformCaption = new QLabel(translate("Тип платформы:"), this);
+    m_sgold = new QRadioButton(translate("SGold"), this);
     m_sgold->setObjectName(u"SGoldPlatform"_s);
-    m_newSgold = new QRadioButton(Translate("NewSGold"), this);
+    m_newSgold = new QRadioButton(translate("NewSGold"), this);
     m_newSgold->setObjectName(u"NewSGoldPlatform"_s);
     platformCaption->setBuddy(m_sgold);
 
-    m_descriptions = newPickerList(u"DescriptionList"_s, Translate("Шорткаты"), this);
+    m_descriptions = newPickerList(u"DescriptionList"_s, translate("Шорткаты"), this);
     m_names = new LineList(this);
     m_names->setObjectName(u"NameList"_s);
     m_names->hide();
     m_chosenLabel = new QLabel(this);
     m_chosenLabel->setObjectName(u"ChosenShortcut"_s);
 
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* platforms = new QVBoxLayout;
@@ -123,5 +123,5 @@ void ShortcutPicker::restoreShownPlatform()
 void ShortcutPicker::chooseShortcut(int row)
 {
     m_chosen = m_names->line(row);
-    m_chosenLabel->setText(Translate("Шорткат: ") + m_chosen);
+    m_chosenLabel->setText(translate("Шорткат: ") + m_chosen);
 }

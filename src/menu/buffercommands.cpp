@@ -100,7 +100,7 @@ void BufferCommands::copyFromBuffer()
     const int row = buffer->selectedRow();
     if (row < 0)
         return;
-    m_page.history().record(Translate("Из буфера"),
+    m_page.history().record(translate("Из буфера"),
                             [&] { m_page.itemList()->appendLine(buffer->line(row)); });
     m_state.setMenuChanged(true);
 }
@@ -108,7 +108,7 @@ void BufferCommands::copyFromBuffer()
 void BufferCommands::copyAllFromBuffer()
 {
     ItemList* items = m_page.itemList();
-    m_page.history().record(Translate("Всё из буфера"), [&] {
+    m_page.history().record(translate("Всё из буфера"), [&] {
         for (const QString& line : m_page.bufferGroup()->buffer()->lines())
             items->appendLine(line);
     });

@@ -32,14 +32,14 @@ QToolButton* bufferButton(const char* objectName, const QString& text, const QSt
 }
 } // namespace
 
-BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), parent)
+BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(translate("Буфер"), parent)
 {
     setObjectName(QStringLiteral("BufferGroup"));
 
     m_menuFiles = new QComboBox(this);
     m_menuFiles->setObjectName(QStringLiteral("BufferMenuFileList"));
     keepItemsAsData(*m_menuFiles);
-    m_menuFiles->setToolTip(Translate("Список ..\\mnu"));
+    m_menuFiles->setToolTip(translate("Список ..\\mnu"));
     m_menuFiles->setAccessibleName(m_menuFiles->toolTip());
     labelDropDownForScreenReaders(m_menuFiles);
     m_menuFiles->setMaxVisibleItems(30);
@@ -51,19 +51,19 @@ BufferGroup::BufferGroup(QWidget* parent) : QGroupBox(Translate("Буфер"), p
     m_buffer->setAccessibleName(title());
     m_buffer->setDragSource(true);
 
-    m_toBuffer = bufferButton("ToBufferButton", QStringLiteral(">"), Translate("В буфер"), this);
+    m_toBuffer = bufferButton("ToBufferButton", QStringLiteral(">"), translate("В буфер"), this);
     m_allToBuffer =
-        bufferButton("AllToBufferButton", QStringLiteral(">>"), Translate("Всё в буфер"), this);
+        bufferButton("AllToBufferButton", QStringLiteral(">>"), translate("Всё в буфер"), this);
     m_fromBuffer =
-        bufferButton("FromBufferButton", QStringLiteral("<"), Translate("Из буфера"), this);
+        bufferButton("FromBufferButton", QStringLiteral("<"), translate("Из буфера"), this);
     m_allFromBuffer =
-        bufferButton("AllFromBufferButton", QStringLiteral("<<"), Translate("Всё из буфера"), this);
-    m_saveBuffer = bufferButton("SaveBufferButton", QString(), Translate("Сохранить буфер"), this);
+        bufferButton("AllFromBufferButton", QStringLiteral("<<"), translate("Всё из буфера"), this);
+    m_saveBuffer = bufferButton("SaveBufferButton", QString(), translate("Сохранить буфер"), this);
     m_saveBuffer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_clearBuffer =
-        bufferButton("ClearBufferButton", QStringLiteral("CL"), Translate("Очистить буфер"), this);
+        bufferButton("ClearBufferButton", QStringLiteral("CL"), translate("Очистить буфер"), this);
     m_deleteFromBuffer =
-        bufferButton("DeleteFromBufferButton", QString(), Translate("Удалить из буфера"), this);
+        bufferButton("DeleteFromBufferButton", QString(), translate("Удалить из буфера"), this);
     m_deleteFromBuffer->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     m_fromBuffer->setEnabled(false);
     m_allFromBuffer->setEnabled(false);

@@ -26,7 +26,7 @@ QCheckBox* keepBox(const char* objectName, bool ticked, QWidget* parent)
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setChecked(ticked);
-    box->setToolTip(Translate("Снимите галочку чтобы значения не стирались при добавлении"));
+    box->setToolTip(translate("Снимите галочку чтобы значения не стирались при добавлении"));
     return box;
 }
 
@@ -34,7 +34,7 @@ QLineEdit* field(const char* objectName, const char* hint, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setToolTip(Translate(hint));
+    edit->setToolTip(translate(hint));
     // A field takes a text read from a file whole, however long it is.
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
@@ -42,7 +42,7 @@ QLineEdit* field(const char* objectName, const char* hint, QWidget* parent)
 
 QLabel* caption(const char* text, QLineEdit* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(Translate(text), parent);
+    auto* label = new QLabel(translate(text), parent);
     label->setBuddy(buddy);
     buddy->setAccessibleName(label->text());
     return label;
@@ -63,7 +63,7 @@ QLabel* linkCaption(QLabel* label)
 
 QPushButton* button(const char* objectName, const char* text, QWidget* parent)
 {
-    auto* pushButton = new QPushButton(Translate(text), parent);
+    auto* pushButton = new QPushButton(translate(text), parent);
     pushButton->setObjectName(QString::fromLatin1(objectName));
     return pushButton;
 }
@@ -86,11 +86,11 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
 
     m_keepHint =
-        new QLabel(Translate("Снимите галочку чтобы значения не стирались при добавлении"), this);
+        new QLabel(translate("Снимите галочку чтобы значения не стирались при добавлении"), this);
     m_keepHint->setObjectName(QStringLiteral("KeepHint"));
     m_showHide = new QToolButton(this);
     m_showHide->setObjectName(QStringLiteral("ShowHideFieldsButton"));
-    m_showHide->setToolTip(Translate("Показать/скрыть"));
+    m_showHide->setToolTip(translate("Показать/скрыть"));
     m_showHide->setAccessibleName(m_showHide->toolTip());
     m_showHide->setFixedSize(24, 22);
 
@@ -112,7 +112,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     m_iconBrowse = new QToolButton(this);
     m_iconBrowse->setObjectName(QStringLiteral("IconBrowseButton"));
     m_iconBrowse->setText(QStringLiteral("..."));
-    m_iconBrowse->setAccessibleName(Translate("Обзор..."));
+    m_iconBrowse->setAccessibleName(translate("Обзор..."));
     m_iconPreview = new QLabel(this);
     m_iconPreview->setObjectName(QStringLiteral("IconPreview"));
     m_iconPreview->setFixedSize(16, 16);

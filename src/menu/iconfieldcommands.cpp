@@ -38,7 +38,7 @@ IconFieldCommands::IconFieldCommands(AppState& state, Prompts& prompts, MenuEdit
     closePopupWhenChosen(*m_fieldMenu);
     addClipboardEntries(*m_fieldMenu, *icon);
     m_fieldMenu->addSeparator();
-    connect(m_fieldMenu->addAction(Translate("&6 Обзор...")), &QAction::triggered, this,
+    connect(m_fieldMenu->addAction(translate("&6 Обзор...")), &QAction::triggered, this,
             &IconFieldCommands::pickIcon);
     setFieldContextMenu(*icon, *m_fieldMenu);
 }

@@ -32,9 +32,9 @@ ItemEditor::ItemEditor(AppState& state, Prompts& prompts, MenuEditorPage& page,
     setObjectName(u"ItemEditor"_s);
     m_addOrChangeMenu->setObjectName(u"AddOrChangeMenu"_s);
     closePopupWhenChosen(*m_addOrChangeMenu);
-    connect(m_addOrChangeMenu->addAction(Translate("&1 Добавить")), &QAction::triggered, this,
+    connect(m_addOrChangeMenu->addAction(translate("&1 Добавить")), &QAction::triggered, this,
             &ItemEditor::addItem);
-    connect(m_addOrChangeMenu->addAction(Translate("&2 Изменить")), &QAction::triggered, this,
+    connect(m_addOrChangeMenu->addAction(translate("&2 Изменить")), &QAction::triggered, this,
             &ItemEditor::changeItem);
     FieldPanel* fields = page.fieldPanel();
     connect(fields->addButton(), &QPushButton::clicked, this, &ItemEditor::addItem);
@@ -123,7 +123,7 @@ bool ItemEditor::addItemKeepingPanel()
     if (refusedAsSubmenu(item))
         return false;
     const QString line = joinMenuLine(item);
-    m_page.history().record(Translate("Добавить"), [&] { m_page.itemList()->appendLine(line); });
+    m_page.history().record(translate("Добавить"), [&] { m_page.itemList()->appendLine(line); });
     fields->clearKeptFields();
     leaveChanging();
     fields->nameField()->setFocus();
@@ -136,7 +136,7 @@ bool ItemEditor::refusedAsSubmenu(const MenuItem& item)
 {
     if (!isForbiddenSubmenu(item))
         return false;
-    m_prompts.warn(programCaption(), Translate("Параметр main.mnu недопустим!"));
+    m_prompts.warn(programCaption(), translate("Параметр main.mnu недопустим!"));
     return true;
 }
 
@@ -165,7 +165,7 @@ void ItemEditor::changeItem()
         return;
     FieldPanel* fields = m_page.fieldPanel();
     const QString line = joinMenuLine(fields->item());
-    m_page.history().record(Translate("Изменить"),
+    m_page.history().record(translate("Изменить"),
                             [&] { m_page.itemList()->replaceLine(m_loadedItem.row(), line); });
     fields->clearKeptFields();
     leaveChanging();
@@ -189,7 +189,7 @@ void ItemEditor::cancelEdit()
 void ItemEditor::clearFields()
 {
     if (!m_page.isVisible() ||
-        !m_prompts.ask(programCaption(), Translate("Вы уверены, что хотите очистить все поля?")))
+        !m_prompts.ask(programCaption(), translate("Вы уверены, что хотите очистить все поля?")))
         return;
     FieldPanel* fields = m_page.fieldPanel();
     fields->clearAllFields();

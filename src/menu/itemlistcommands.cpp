@@ -93,7 +93,7 @@ void ItemListCommands::moveSelected(int step)
     const int target = row + step;
     if (row < 0 || target < 0 || target >= items->count())
         return;
-    m_page.history().record(Translate("Переместить"), [&] {
+    m_page.history().record(translate("Переместить"), [&] {
         items->moveLine(row, target);
         items->selectRow(target);
     });
@@ -129,7 +129,7 @@ void ItemListCommands::deleteLine()
     const int row = items->selectedRow();
     if (!m_page.isVisible() || row < 0)
         return;
-    m_page.history().record(Translate("Удалить"), [&] {
+    m_page.history().record(translate("Удалить"), [&] {
         items->removeLine(row);
         // The line that took the deleted one's place, or the new last line.
         if (!items->isEmpty())
@@ -154,7 +154,7 @@ void ItemListCommands::dropLine(const DraggedLine& line, const QPoint& viewportP
 {
     ItemList* items = m_page.itemList();
     if (line.source == QLatin1String(ItemList::bufferName)) {
-        m_page.history().record(Translate("Из буфера"), [&] { items->appendLine(line.text); });
+        m_page.history().record(translate("Из буфера"), [&] { items->appendLine(line.text); });
         m_state.setMenuChanged(true);
         return;
     }
@@ -167,7 +167,7 @@ void ItemListCommands::dropLine(const DraggedLine& line, const QPoint& viewportP
         return;
     // The line goes where the point lies once it has been taken out of the list.
     const int target = std::min(under, items->count() - 1);
-    m_page.history().record(Translate("Переместить"), [&] {
+    m_page.history().record(translate("Переместить"), [&] {
         items->moveLine(dragged, target);
         items->selectRow(target);
     });

@@ -44,23 +44,23 @@ void LinkTypeCommands::buildMenus()
     m_typeMenu = new QMenu(&m_page);
     m_typeMenu->setObjectName(u"TypeMenu"_s);
     closePopupWhenChosen(*m_typeMenu);
-    addTypeEntries(*m_typeMenu, "ClearTypeEntry", Translate("&C Очистить"));
+    addTypeEntries(*m_typeMenu, "ClearTypeEntry", translate("&C Очистить"));
 
     m_typeFieldMenu = new QMenu(&m_page);
     m_typeFieldMenu->setObjectName(u"TypeFieldMenu"_s);
     closePopupWhenChosen(*m_typeFieldMenu);
     addClipboardEntries(*m_typeFieldMenu, *m_page.fieldPanel()->typeField());
     m_typeFieldMenu->addSeparator();
-    QMenu* types = m_typeFieldMenu->addMenu(Translate("&6 Тип ссылки..."));
+    QMenu* types = m_typeFieldMenu->addMenu(translate("&6 Тип ссылки..."));
     closePopupWhenChosen(*types);
-    addTypeEntries(*types, "ClearTypeFieldEntry", Translate("Очистить"));
+    addTypeEntries(*types, "ClearTypeFieldEntry", translate("Очистить"));
 }
 
 void LinkTypeCommands::addTypeEntries(QMenu& menu, const char* clearObjectName,
                                       const QString& clearText)
 {
     for (const LinkType& type : linkTypes()) {
-        QAction* entry = menu.addAction(Translate(type.popupEntry));
+        QAction* entry = menu.addAction(translate(type.popupEntry));
         connect(entry, &QAction::triggered, this, [this, &type] { chooseLinkType(type); });
     }
     menu.addSeparator();

@@ -54,7 +54,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_quickOpen = new QComboBox(this);
     m_quickOpen->setObjectName(QStringLiteral("QuickOpenList"));
     keepItemsAsData(*m_quickOpen);
-    m_quickOpen->setToolTip(Translate("Быстрое открытие"));
+    m_quickOpen->setToolTip(translate("Быстрое открытие"));
     m_quickOpen->setAccessibleName(m_quickOpen->toolTip());
     labelDropDownForScreenReaders(m_quickOpen);
     m_quickOpen->setMaxVisibleItems(38);
@@ -64,7 +64,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
         pictureButton(this, "DeleteFileButton", "Удалить текущий файл", QStyle::SP_TrashIcon);
     m_deleteFile->setEnabled(false);
 
-    m_changedMark = new QLabel(Translate("  Изменен "), this);
+    m_changedMark = new QLabel(translate("  Изменен "), this);
     m_changedMark->setObjectName(QStringLiteral("MenuChangedMark"));
     QFont markFont = m_changedMark->font();
     markFont.setPixelSize(16);
@@ -98,7 +98,7 @@ MenuEditorPage::MenuEditorPage(AppState& state, QWidget* parent) : QWidget(paren
     m_undo->move(m_redo->x() - 2 - m_undo->width(), toolbarTop);
 
     m_items = new ItemList(this);
-    m_items->setAccessibleName(Translate("Пункты меню"));
+    m_items->setAccessibleName(translate("Пункты меню"));
     m_items->setGeometry(listLeft, listTop, listWidthAlone, listHeightExpanded);
     m_history = new DocumentHistory(*m_items, this);
     m_history->attachControls(*m_undo, *m_redo);

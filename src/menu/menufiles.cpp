@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QString menuFileFilter()
 {
-    return Translate("Файлы меню (.mnu) (*.mnu)");
+    return translate("Файлы меню (.mnu) (*.mnu)");
 }
 // Where F2 and F3 pop their menus up, from the window's corner and the button's place.
 const QPoint keyMenuOffset(26, 91);
@@ -85,37 +85,37 @@ void MenuFiles::buildMenus()
     m_openMenu = new QMenu(&m_page);
     m_openMenu->setObjectName(u"OpenMenu"_s);
     closePopupWhenChosen(*m_openMenu);
-    addEntry(m_openMenu, "OpenEntry", Translate("&1 Открыть..."), &MenuFiles::open);
-    addEntry(m_openMenu, "OpenFromMenuFolderEntry", Translate("&2 Открыть из ...\\mnu..."),
+    addEntry(m_openMenu, "OpenEntry", translate("&1 Открыть..."), &MenuFiles::open);
+    addEntry(m_openMenu, "OpenFromMenuFolderEntry", translate("&2 Открыть из ...\\mnu..."),
              &MenuFiles::openFromMenuFolder);
 
     // The first Save entry's C is a Latin letter.
     m_saveMenu = new QMenu(&m_page);
     m_saveMenu->setObjectName(u"SaveMenu"_s);
     closePopupWhenChosen(*m_saveMenu);
-    QAction* save = addEntry(m_saveMenu, "SaveEntry", Translate("&1 Cохранить"), &MenuFiles::save);
-    addEntry(m_saveMenu, "SaveAsEntry", Translate("&2 Сохранить как..."), &MenuFiles::saveAs);
-    addEntry(m_saveMenu, "SaveInMenuFolderEntry", Translate("&3 Сохранить в ...\\mnu..."),
+    QAction* save = addEntry(m_saveMenu, "SaveEntry", translate("&1 Cохранить"), &MenuFiles::save);
+    addEntry(m_saveMenu, "SaveAsEntry", translate("&2 Сохранить как..."), &MenuFiles::saveAs);
+    addEntry(m_saveMenu, "SaveInMenuFolderEntry", translate("&3 Сохранить в ...\\mnu..."),
              &MenuFiles::saveInMenuFolder);
     m_saveMenu->addSeparator();
     QAction* send =
-        addEntry(m_saveMenu, "SendEntry", Translate("&4 Отправить на телефон..."), nullptr);
+        addEntry(m_saveMenu, "SendEntry", translate("&4 Отправить на телефон..."), nullptr);
 
     m_listMenu = new QMenu(&m_page);
     m_listMenu->setObjectName(u"ItemListMenu"_s);
     closePopupWhenChosen(*m_listMenu);
-    addEntry(m_listMenu, "ListNewEntry", Translate("&1 Новый"), &MenuFiles::newFile);
-    addEntry(m_listMenu, "ListOpenEntry", Translate("&2 Открыть..."), &MenuFiles::open);
-    addEntry(m_listMenu, "ListOpenFromMenuFolderEntry", Translate("&3 Открыть из ...\\mnu..."),
+    addEntry(m_listMenu, "ListNewEntry", translate("&1 Новый"), &MenuFiles::newFile);
+    addEntry(m_listMenu, "ListOpenEntry", translate("&2 Открыть..."), &MenuFiles::open);
+    addEntry(m_listMenu, "ListOpenFromMenuFolderEntry", translate("&3 Открыть из ...\\mnu..."),
              &MenuFiles::openFromMenuFolder);
     QAction* listSave =
-        addEntry(m_listMenu, "ListSaveEntry", Translate("&4 Сохранить"), &MenuFiles::save);
-    addEntry(m_listMenu, "ListSaveAsEntry", Translate("&5 Сохранить как..."), &MenuFiles::saveAs);
-    addEntry(m_listMenu, "ListSaveInMenuFolderEntry", Translate("&6 Сохранить в ...\\mnu..."),
+        addEntry(m_listMenu, "ListSaveEntry", translate("&4 Сохранить"), &MenuFiles::save);
+    addEntry(m_listMenu, "ListSaveAsEntry", translate("&5 Сохранить как..."), &MenuFiles::saveAs);
+    addEntry(m_listMenu, "ListSaveInMenuFolderEntry", translate("&6 Сохранить в ...\\mnu..."),
              &MenuFiles::saveInMenuFolder);
     m_listMenu->addSeparator();
     QAction* listSend =
-        addEntry(m_listMenu, "ListSendEntry", Translate("&7 Отправить на телефон..."), nullptr);
+        addEntry(m_listMenu, "ListSendEntry", translate("&7 Отправить на телефон..."), nullptr);
     for (QAction* sendEntry : {send, listSend})
         connect(sendEntry, &QAction::triggered, this, &MenuFiles::sendRequested);
 
@@ -150,7 +150,7 @@ void MenuFiles::popUpAtKeyPoint(QMenu* menu, QToolButton* button)
 bool MenuFiles::confirmDiscardingChanges()
 {
     return !m_state.menuChanged() ||
-           m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?"));
+           m_prompts.ask(programCaption(), translate("Данные не сохранены. Продолжать?"));
 }
 
 void MenuFiles::bind(const QString& path, const QStringList& lines)
@@ -271,7 +271,7 @@ void MenuFiles::open()
     if (!confirmDiscardingChanges())
         return;
     // The dialogs keep their place between uses; their texts follow the current language.
-    m_openDialog.title = Translate("Открыть файл меню...");
+    m_openDialog.title = translate("Открыть файл меню...");
     m_openDialog.filter = menuFileFilter();
     const QString path = m_prompts.openFileName(m_openDialog);
     if (path.isEmpty())
@@ -305,8 +305,8 @@ void MenuFiles::openFromMenuFolder()
     bind(path, *lines);
     // This caption has two blanks before the name; the application title has one.
     const QString name = fileNamePart(path);
-    setTitles(Translate("TAVU - редактор файлов меню -  ") + name,
-              Translate("TAVU - редактор файлов меню - ") + name);
+    setTitles(translate("TAVU - редактор файлов меню -  ") + name,
+              translate("TAVU - редактор файлов меню - ") + name);
     m_page.fieldPanel()->clearKeptFields();
     resetListControls();
     m_page.deleteLineButton()->hide();
@@ -363,7 +363,7 @@ void MenuFiles::save()
 
 void MenuFiles::saveAs()
 {
-    m_saveDialog.title = Translate("Сохранить файл меню как...");
+    m_saveDialog.title = translate("Сохранить файл меню как...");
     m_saveDialog.filter = menuFileFilter();
     const QString path = m_prompts.saveFileName(m_saveDialog);
     if (path.isEmpty())
@@ -396,13 +396,13 @@ void MenuFiles::saveInMenuFolder()
 void MenuFiles::deleteCurrentFile()
 {
     const QString& path = m_state.menuPath();
-    if (path.isEmpty() || !m_prompts.ask(Translate("TAVO - Редактор меню"),
-                                         Translate("Вы действительно хотите удалить файл ") +
+    if (path.isEmpty() || !m_prompts.ask(translate("TAVO - Редактор меню"),
+                                         translate("Вы действительно хотите удалить файл ") +
                                              QDir::toNativeSeparators(path) + u'?'))
         return;
     QFile file(path);
     if (file.exists() && !file.remove()) {
-        m_prompts.error(Translate("Не удаётся удалить файл \"%1\":\n%2")
+        m_prompts.error(translate("Не удаётся удалить файл \"%1\":\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
@@ -415,7 +415,7 @@ void MenuFiles::deleteCurrentFile()
 void MenuFiles::chooseMenuFolder()
 {
     const QString folder = m_prompts.existingFolder(
-        Translate("Выберите рабочую папку с меню \"Пуск\" (sMenu)"), m_state.menuFolder());
+        translate("Выберите рабочую папку с меню \"Пуск\" (sMenu)"), m_state.menuFolder());
     if (folder.isEmpty())
         return;
     m_state.setMenuFolder(QDir::fromNativeSeparators(folder));
@@ -426,7 +426,7 @@ void MenuFiles::chooseMenuFolder()
 void MenuFiles::setMenuWindowTitle()
 {
     const QString title =
-        Translate("TAVU - редактор файлов меню - ") + fileNamePart(m_state.menuPath());
+        translate("TAVU - редактор файлов меню - ") + fileNamePart(m_state.menuPath());
     setTitles(title, title);
 }
 

@@ -63,5 +63,5 @@ bool isForbiddenSubmenu(const MenuItem& item)
 
 bool isMainMenuName(const QString& fileName)
 {
-    return UpperCase1251(fileName) == mainMenuUpper;
+    return upperCase1251(fileName) == mainMenuUpper;
 }

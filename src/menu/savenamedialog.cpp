@@ -18,9 +18,9 @@ SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* paren
     : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(u"SaveNameDialog"_s);
-    setWindowTitle(Translate("Сохранение"));
+    setWindowTitle(translate("Сохранение"));
 
-    auto* label = new QLabel(Translate("Введите имя:"), this);
+    auto* label = new QLabel(translate("Введите имя:"), this);
     m_name = new QComboBox(this);
     m_name->setObjectName(u"NameBox"_s);
     m_name->setEditable(true);
@@ -30,10 +30,10 @@ SaveNameDialog::SaveNameDialog(AppState& state, Prompts& prompts, QWidget* paren
     m_name->setAccessibleName(label->text());
     auto* extension = new QLabel(u".mnu"_s, this);
 
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* layout = new QGridLayout(this);
@@ -87,7 +87,7 @@ void SaveNameDialog::nameEdited(const QString& text)
 void SaveNameDialog::confirm()
 {
     if (fileExists(chosenPath()) &&
-        !m_prompts.ask(programCaption(), Translate("Файл уже существует. Заменить?")))
+        !m_prompts.ask(programCaption(), translate("Файл уже существует. Заменить?")))
         return;
     accept();
 }

@@ -17,7 +17,7 @@ std::optional<QStringList> DiskChanges::linesToTake(const QString& path, const Q
             return std::nullopt;
         m_asking = true;
         const bool reload = m_prompts.ask(
-            programCaption(), Translate("Файл %1 изменён на диске. Перечитать его? Несохранённые "
+            programCaption(), translate("Файл %1 изменён на диске. Перечитать его? Несохранённые "
                                         "изменения будут потеряны.")
                                   .arg(fileNamePart(path)));
         m_asking = false;
@@ -32,11 +32,11 @@ std::optional<QStringList> DiskChanges::linesToTake(const QString& path, const Q
 
 QString DiskChanges::reloadedStatus(const QString& path)
 {
-    return Translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path));
+    return translate("Файл %1 изменён на диске и перечитан").arg(fileNamePart(path));
 }
 
 QString DiskChanges::removedStatus(const QString& path)
 {
-    return Translate("Файл %1 удалён с диска; его строки остаются в редакторе")
+    return translate("Файл %1 удалён с диска; его строки остаются в редакторе")
         .arg(fileNamePart(path));
 }

@@ -4,7 +4,7 @@
 
 QString programCaption()
 {
-    return Translate("TAVU - редактор файлов меню");
+    return translate("TAVU - редактор файлов меню");
 }
 
 std::function<void(const QString& message)> messagesTo(Prompts& prompts)

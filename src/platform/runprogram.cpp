@@ -18,7 +18,7 @@ bool isWindowsProgram(const QString& program)
 
 QString cannotStart(const QString& program, const QString& reason)
 {
-    return Translate("Не удаётся запустить \"%1\":\n%2")
+    return translate("Не удаётся запустить \"%1\":\n%2")
         .arg(QDir::toNativeSeparators(program), reason);
 }
 
@@ -32,14 +32,14 @@ QStringList programArguments(const QString& parameters)
 QString runProgram(const QString& program, const QString& parameters, const QString& folder)
 {
     if (!QFileInfo(program).isFile())
-        return cannotStart(program, Translate("файл не найден."));
+        return cannotStart(program, translate("файл не найден."));
 
     QProcess process;
     QStringList arguments = programArguments(parameters);
     if (isWindowsProgram(program)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
-            return cannotStart(program, Translate("это программа Windows, а wine не установлен."));
+            return cannotStart(program, translate("это программа Windows, а wine не установлен."));
         arguments.prepend(program);
         process.setProgram(wine);
     } else {

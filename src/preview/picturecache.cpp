@@ -29,13 +29,13 @@ PictureRead readPicture(const QString& path)
         return {};
     const auto failure = [&path](const QString& reason) {
         return PictureRead{PictureRead::Result::Failed, QImage(),
-                           Translate("Не удаётся прочитать рисунок \"%1\":\n%2")
+                           translate("Не удаётся прочитать рисунок \"%1\":\n%2")
                                .arg(QDir::toNativeSeparators(path), reason)};
     };
     static const QStringList knownExtensions = {u".png"_s, u".bmp"_s, u".jpg"_s, u".jpeg"_s};
     const QString extension = extensionPart(path).toLower();
     if (!knownExtensions.contains(extension))
-        return failure(Translate("неизвестное расширение файла (%1)").arg(extensionPart(path)));
+        return failure(translate("неизвестное расширение файла (%1)").arg(extensionPart(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(file.errorString());

@@ -150,7 +150,7 @@ void PreviewCommands::chooseBackgroundColour()
 void PreviewCommands::chooseWallpaperFile()
 {
     FileDialogSpec spec;
-    spec.title = Translate("Открыть обои...");
+    spec.title = translate("Открыть обои...");
     spec.filter = u"PNG,JPG,BMP (*.png *.jpg *.jpeg *.bmp);;PNG (*.png);;JPG (*.jpg *.jpeg);;"
                   u"BMP (*.bmp)"_s;
     const QString path = m_prompts.openFileName(spec);

@@ -50,12 +50,12 @@ private:
 } // namespace
 
 PreviewOptions::PreviewOptions(QWidget* parent)
-    : QGroupBox(Translate("Опции предпросмотра"), parent)
+    : QGroupBox(translate("Опции предпросмотра"), parent)
 {
     setObjectName(QStringLiteral("PreviewOptions"));
     setFixedSize(256, 166);
 
-    auto* fontLabel = new QLabel(Translate("Шрифт:"), this);
+    auto* fontLabel = new QLabel(translate("Шрифт:"), this);
     fontLabel->setGeometry(6, 20, 48, 22);
     m_font = named(new QFontComboBox(this), "FontBox");
     m_font->setCurrentIndex(-1);
@@ -67,45 +67,45 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_fontSize->setValue(10);
     m_sizeTextDrawn = m_fontSize->cleanText();
     m_fontSize->setGeometry(200, 20, 50, 22);
-    m_fontSize->setAccessibleName(Translate("Размер шрифта"));
+    m_fontSize->setAccessibleName(translate("Размер шрифта"));
 
     m_size = named(new QComboBox(this), "SizeBox");
     m_size->addItems(
         {QStringLiteral("130x130"), QStringLiteral("132x176"), QStringLiteral("240x320")});
     m_size->setCurrentIndex(2);
     m_size->setGeometry(6, 46, 84, 22);
-    m_size->setAccessibleName(Translate("Размер экрана"));
+    m_size->setAccessibleName(translate("Размер экрана"));
     labelDropDownForScreenReaders(m_size);
     auto* background = named(new ChoiceButton(this), "BackgroundChoice");
     m_background = background;
-    m_background->setAccessibleName(Translate("Фон"));
+    m_background->setAccessibleName(translate("Фон"));
     m_background->setGeometry(96, 48, 18, 18);
     m_changeBackground =
-        named(new QPushButton(Translate("Фон..."), this), "ChangeBackgroundButton");
+        named(new QPushButton(translate("Фон..."), this), "ChangeBackgroundButton");
     m_changeBackground->setGeometry(116, 46, 70, 22);
     m_swatch = named(new RoundedPanel(this), "BackgroundSwatch");
     m_swatch->setFillColour(Qt::yellow);
     m_swatch->setGeometry(192, 46, 58, 22);
-    m_swatch->setAccessibleName(Translate("Цвет фона"));
+    m_swatch->setAccessibleName(translate("Цвет фона"));
     m_swatch->installEventFilter(this);
 
-    m_refresh = named(new QPushButton(Translate("Обновить"), this), "RefreshButton");
+    m_refresh = named(new QPushButton(translate("Обновить"), this), "RefreshButton");
     m_refresh->setGeometry(6, 72, 84, 22);
     auto* wallpaper = named(new ChoiceButton(this), "WallpaperChoice");
     m_wallpaper = wallpaper;
-    m_wallpaper->setAccessibleName(Translate("Обои"));
+    m_wallpaper->setAccessibleName(translate("Обои"));
     m_wallpaper->setGeometry(96, 74, 18, 18);
-    m_changeWallpaper = named(new QPushButton(Translate("Обои..."), this), "ChangeWallpaperButton");
+    m_changeWallpaper = named(new QPushButton(translate("Обои..."), this), "ChangeWallpaperButton");
     m_changeWallpaper->setGeometry(116, 72, 70, 22);
     m_wallpaperPath = named(new QLabel(this), "WallpaperPath");
     m_wallpaperPath->hide();
 
-    m_digits = named(new QCheckBox(Translate("Нумерация"), this), "NumberingBox");
-    m_startButton = named(new QCheckBox(Translate("Кнопка \"Пуск\""), this), "StartButtonBox");
+    m_digits = named(new QCheckBox(translate("Нумерация"), this), "NumberingBox");
+    m_startButton = named(new QCheckBox(translate("Кнопка \"Пуск\""), this), "StartButtonBox");
     m_startButton->setChecked(true);
-    m_outline = named(new QCheckBox(Translate("Обводка"), this), "OutlineBox");
+    m_outline = named(new QCheckBox(translate("Обводка"), this), "OutlineBox");
     m_outline->setChecked(true);
-    m_autoUpdate = named(new QCheckBox(Translate("Автообновление"), this), "AutoUpdateBox");
+    m_autoUpdate = named(new QCheckBox(translate("Автообновление"), this), "AutoUpdateBox");
     m_autoUpdate->setChecked(true);
     int top = 97;
     for (QCheckBox* box : {m_digits, m_startButton, m_outline, m_autoUpdate}) {
@@ -115,12 +115,12 @@ PreviewOptions::PreviewOptions(QWidget* parent)
 
     m_cursorUp = named(new QToolButton(this), "CursorUpButton");
     m_cursorUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    m_cursorUp->setToolTip(Translate("Курсор вверх"));
+    m_cursorUp->setToolTip(translate("Курсор вверх"));
     m_cursorUp->setAccessibleName(m_cursorUp->toolTip());
     m_cursorUp->setGeometry(224, 108, 26, 24);
     m_cursorDown = named(new QToolButton(this), "CursorDownButton");
     m_cursorDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    m_cursorDown->setToolTip(Translate("Курсор вниз"));
+    m_cursorDown->setToolTip(translate("Курсор вниз"));
     m_cursorDown->setAccessibleName(m_cursorDown->toolTip());
     m_cursorDown->setGeometry(224, 134, 26, 24);
 
@@ -187,7 +187,7 @@ void PreviewOptions::chooseWallpaper(bool wallpaper)
 
 QSize PreviewOptions::screenSize() const
 {
-    const auto [width, height] = SplitAtChar(m_size->currentText(), u'x');
+    const auto [width, height] = splitAtChar(m_size->currentText(), u'x');
     return QSize(width.toInt(), height.toInt());
 }
 

@@ -46,11 +46,11 @@ PreviewScreen::PreviewScreen(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(u"PreviewScreen"_s);
     // The screen is centred in the whole group, so a caption would lie under the largest one.
-    setAccessibleName(Translate("Предпросмотр"));
+    setAccessibleName(translate("Предпросмотр"));
     setFixedSize(256, 343);
     m_screen = new PhoneScreen(this);
     m_screen->setObjectName(u"PhoneScreen"_s);
-    m_screen->setAccessibleName(Translate("Экран телефона"));
+    m_screen->setAccessibleName(translate("Экран телефона"));
     m_screen->hide();
 }
 

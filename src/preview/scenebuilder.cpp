@@ -72,7 +72,7 @@ bool meetsScreen(qint64 start, qint64 length, int size)
 // pixel, other pictures show through their alpha channel.
 QImage transparentPicture(const QString& path, const QImage& picture)
 {
-    if (UpperCase1251(extensionPart(path)) != u".BMP"_s || picture.hasAlphaChannel())
+    if (upperCase1251(extensionPart(path)) != u".BMP"_s || picture.hasAlphaChannel())
         return picture;
     QImage transparent = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = transparent.pixel(0, transparent.height() - 1);
@@ -172,7 +172,7 @@ private:
         bool ok = false;
         const int parsed = value.toInt(&ok, 10);
         if (!ok)
-            return fail(Translate("\"%1\" не является целым числом").arg(value));
+            return fail(translate("\"%1\" не является целым числом").arg(value));
         number = parsed;
         return true;
     }
@@ -248,7 +248,7 @@ private:
         const qsizetype nameStart = std::max(value.lastIndexOf(u'\\'), value.lastIndexOf(u'/')) + 1;
         const auto picture = [&] { return imageFile(value.sliced(nameStart)); };
         const auto is = [&line](const char* key) {
-            return StartsWith(QString::fromLatin1(key), line);
+            return startsWith(QString::fromLatin1(key), line);
         };
         if (is(CfgKeys::MainBGimg) && !setBackground(picture()))
             return false;
@@ -309,7 +309,7 @@ private:
 
     bool measureItem(const QFileInfo& file)
     {
-        const QString extension = UpperCase1251(extensionPart(file.filePath()));
+        const QString extension = upperCase1251(extensionPart(file.filePath()));
         if (extension != u".PNG"_s && extension != u".BMP"_s)
             return true;
         QImage picture;

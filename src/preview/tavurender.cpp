@@ -49,7 +49,7 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
 {
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2)
-        return Translate("Нужны два аргумента: папка меню и файл PNG.");
+        return translate("Нужны два аргумента: папка меню и файл PNG.");
     PreviewSettings& settings = job.input.settings;
     job.input.menuFolder = QFileInfo(arguments.at(0)).absoluteFilePath();
     job.output = arguments.at(1);
@@ -58,16 +58,16 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
         static const QStringList sizes = {u"130x130"_s, u"132x176"_s, u"240x320"_s};
         const QString size = parser.value(u"size"_s);
         if (!sizes.contains(size))
-            return Translate("Размер экрана \"%1\": возможны 130x130, 132x176 и 240x320.")
+            return translate("Размер экрана \"%1\": возможны 130x130, 132x176 и 240x320.")
                 .arg(size);
-        const auto [width, height] = SplitAtChar(size, u'x');
+        const auto [width, height] = splitAtChar(size, u'x');
         settings.screen = QSize(width.toInt(), height.toInt());
     }
     if (parser.isSet(u"cursor"_s)) {
         bool ok = false;
         const uint cursor = parser.value(u"cursor"_s).toUInt(&ok);
         if (!ok || cursor > 255)
-            return Translate("Курсор \"%1\": нужно целое число от 0 до 255.")
+            return translate("Курсор \"%1\": нужно целое число от 0 до 255.")
                 .arg(parser.value(u"cursor"_s));
         job.cursor = quint8(cursor);
     }
@@ -79,7 +79,7 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
         bool ok = false;
         const int points = parser.value(u"font-size"_s).toInt(&ok);
         if (!ok || points < 5 || points > 20)
-            return Translate("Размер шрифта \"%1\": нужно целое число от 5 до 20.")
+            return translate("Размер шрифта \"%1\": нужно целое число от 5 до 20.")
                 .arg(parser.value(u"font-size"_s));
         settings.fontPoints = points;
     }
@@ -87,7 +87,7 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
         const QString colour = parser.value(u"background"_s);
         static const QRegularExpression hexColour(u"^[0-9A-Fa-f]{6}$"_s);
         if (!hexColour.match(colour).hasMatch())
-            return Translate("Цвет фона \"%1\": нужны шесть шестнадцатеричных цифр RRGGBB.")
+            return translate("Цвет фона \"%1\": нужны шесть шестнадцатеричных цифр RRGGBB.")
                 .arg(colour);
         settings.background = QColor(u'#' + colour);
     }
@@ -96,14 +96,14 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
     if (parser.isSet(u"program-dir"_s)) {
         job.input.programDir = QFileInfo(parser.value(u"program-dir"_s)).absoluteFilePath();
         if (!folderExists(job.input.programDir))
-            return Translate("Не найден ") + QDir::toNativeSeparators(job.input.programDir);
+            return translate("Не найден ") + QDir::toNativeSeparators(job.input.programDir);
         const QStringList wallpapers = fixedWallpaperPaths(job.input.programDir);
         settings.wallpaper = std::any_of(wallpapers.begin(), wallpapers.end(), fileExists);
     }
     if (parser.isSet(u"wallpaper"_s)) {
         settings.chosenWallpaper = QFileInfo(parser.value(u"wallpaper"_s)).absoluteFilePath();
         if (!fileExists(settings.chosenWallpaper))
-            return Translate("Не найден ") + QDir::toNativeSeparators(settings.chosenWallpaper);
+            return translate("Не найден ") + QDir::toNativeSeparators(settings.chosenWallpaper);
         settings.wallpaper = true;
     }
     return std::nullopt;
@@ -116,7 +116,7 @@ std::optional<QString> readWorkspace(Job& job)
     for (const QString& required :
          {joinPath(job.input.menuFolder, u"\\mnu\\main.mnu"_s), cfgPath}) {
         if (!fileExists(required))
-            return Translate("Не найден ") + QDir::toNativeSeparators(required);
+            return translate("Не найден ") + QDir::toNativeSeparators(required);
     }
     TextReadResult cfg = readTextLines(cfgPath);
     if (!cfg.ok())
@@ -137,27 +137,27 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translate("Рисует предпросмотр главного меню (mnu\\main.mnu и data\\menu.cfg папки меню) "
+        translate("Рисует предпросмотр главного меню (mnu\\main.mnu и data\\menu.cfg папки меню) "
                   "в файл PNG размером с экран телефона."));
     parser.addHelpOption();
-    parser.addPositionalArgument(u"MENUFOLDER"_s, Translate("Папка меню (sMenu)."));
-    parser.addPositionalArgument(u"OUTPUT.png"_s, Translate("Файл PNG, который будет записан."));
+    parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
+    parser.addPositionalArgument(u"OUTPUT.png"_s, translate("Файл PNG, который будет записан."));
     parser.addOptions({
         {u"size"_s,
-         Translate("Размер экрана: 130x130, 132x176 или 240x320 (по умолчанию 240x320)."),
+         translate("Размер экрана: 130x130, 132x176 или 240x320 (по умолчанию 240x320)."),
          u"WxH"_s},
-        {u"cursor"_s, Translate("Номер выделенного пункта, от 0 (по умолчанию 0)."), u"N"_s},
-        {u"digits"_s, Translate("Нумеровать пункты.")},
-        {u"no-outline"_s, Translate("Без обводки текста.")},
-        {u"no-start-button"_s, Translate("Без кнопки \"Пуск\".")},
-        {u"font"_s, Translate("Шрифт пунктов (по умолчанию Times New Roman)."), u"NAME"_s},
-        {u"font-size"_s, Translate("Размер шрифта в пунктах, от 5 до 20 (по умолчанию 10)."),
+        {u"cursor"_s, translate("Номер выделенного пункта, от 0 (по умолчанию 0)."), u"N"_s},
+        {u"digits"_s, translate("Нумеровать пункты.")},
+        {u"no-outline"_s, translate("Без обводки текста.")},
+        {u"no-start-button"_s, translate("Без кнопки \"Пуск\".")},
+        {u"font"_s, translate("Шрифт пунктов (по умолчанию Times New Roman)."), u"NAME"_s},
+        {u"font-size"_s, translate("Размер шрифта в пунктах, от 5 до 20 (по умолчанию 10)."),
          u"N"_s},
-        {u"background"_s, Translate("Цвет фона RRGGBB (по умолчанию FFFF00, жёлтый)."),
+        {u"background"_s, translate("Цвет фона RRGGBB (по умолчанию FFFF00, жёлтый)."),
          u"RRGGBB"_s},
-        {u"wallpaper"_s, Translate("Файл обоев (PNG, JPG или BMP)."), u"FILE"_s},
+        {u"wallpaper"_s, translate("Файл обоев (PNG, JPG или BMP)."), u"FILE"_s},
         {u"program-dir"_s,
-         Translate("Папка программы, в которой ищутся Data\\wallpaper.jpg, "
+         translate("Папка программы, в которой ищутся Data\\wallpaper.jpg, "
                    ".png и .bmp (по умолчанию нигде)."),
          u"DIR"_s},
     });
@@ -187,7 +187,7 @@ int main(int argc, char* argv[])
     }
     QImageWriter writer(job.output, "png");
     if (!writer.write(paintPreview(scene, job.input.settings.screen))) {
-        printLine(Translate("Не удаётся записать файл \"%1\":\n%2")
+        printLine(translate("Не удаётся записать файл \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(job.output), writer.errorString()));
         return Failed;
     }

@@ -57,7 +57,7 @@ void SendCommands::send(const QString& path, const QStringList& lines, bool unsa
                         Kind& kind)
 {
     if (unsavedChanges &&
-        !m_prompts.ask(programCaption(), Translate("Данные не сохранены. Продолжать?")))
+        !m_prompts.ask(programCaption(), translate("Данные не сохранены. Продолжать?")))
         return;
     if (!writeLinesOrReport(path, lines, m_prompts))
         return;

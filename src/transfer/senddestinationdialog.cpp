@@ -17,33 +17,33 @@ using namespace Qt::StringLiterals;
 SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SendDestinationDialog"_s);
-    setWindowTitle(Translate("Отправить в"));
+    setWindowTitle(translate("Отправить в"));
 
     m_drive = new QComboBox(this);
     m_drive->setObjectName(u"DriveBox"_s);
     for (const PhoneDrive& drive : phoneDrives())
         m_drive->addItem(QString::fromLatin1(drive.sendName));
-    auto* driveLabel = new QLabel(Translate("Выберите диск:"), this);
+    auto* driveLabel = new QLabel(translate("Выберите диск:"), this);
     driveLabel->setBuddy(m_drive);
     m_drive->setAccessibleName(driveLabel->text());
 
     m_folder = new QLineEdit(this);
     m_folder->setObjectName(u"FolderField"_s);
-    auto* folderLabel = new QLabel(Translate("Укажите путь:"), this);
+    auto* folderLabel = new QLabel(translate("Укажите путь:"), this);
     folderLabel->setBuddy(m_folder);
     m_folder->setAccessibleName(folderLabel->text());
 
     m_browse = new QToolButton(this);
     m_browse->setObjectName(u"BrowseFolderButton"_s);
     m_browse->setText(u"..."_s);
-    m_browse->setToolTip(Translate("Обзор"));
+    m_browse->setToolTip(translate("Обзор"));
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
-    m_ok = new QPushButton(Translate("Ok"), this);
+    m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(Translate("Отмена"), this);
+    m_cancel = new QPushButton(translate("Отмена"), this);
     m_cancel->setObjectName(u"CancelButton"_s);
 
     auto* folderRow = new QHBoxLayout;

@@ -134,7 +134,7 @@ void TestLanguage::laterWindowsAndMessagesSpeakTheCurrentLanguage()
 {
     EditorFixture editor;
     editor.installDictionary();
-    editor.state.setApplicationTitle(Translate("TAVO - Редактор меню"));
+    editor.state.setApplicationTitle(translate("TAVO - Редактор меню"));
     editor.writeMenuFolderFile(u"mnu/games.mnu"_s, "Calls|||\r\n");
     editor.start();
     chooseLanguage(editor, u"English"_s);
@@ -170,7 +170,7 @@ void TestLanguage::unknownLanguageChangesNothing()
     QVERIFY(!language->switchTo(u"Deutsch"_s));
     QVERIFY(!language->switchTo(u"english"_s));
     QCOMPARE(interfaceTexts(&editor.window()), before);
-    QCOMPARE(Translate("Сохранить"), u"Сохранить"_s);
+    QCOMPARE(translate("Сохранить"), u"Сохранить"_s);
 }
 
 // A file name that happens to begin with an interface text is still the file's name.
@@ -181,7 +181,7 @@ void TestLanguage::menuFileNamesStayAsTheyAre()
     const QString name = u"Не найден 2.mnu"_s;
     editor.writeMenuFolderFile(u"mnu/"_s + name, "Calls|||\r\n");
     editor.start();
-    QCOMPARE(Translate("Не найден "), u"Не найден "_s);
+    QCOMPARE(translate("Не найден "), u"Не найден "_s);
     chooseLanguage(editor, u"English"_s);
 
     for (const char* list : {"QuickOpenList", "BufferMenuFileList"})

@@ -51,7 +51,7 @@ void TestCommon::upperCase1251()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(UpperCase1251(text), expected);
+    QCOMPARE(::upperCase1251(text), expected);
 }
 
 void TestCommon::startsWith_data()
@@ -75,7 +75,7 @@ void TestCommon::startsWith()
     QFETCH(QString, prefix);
     QFETCH(QString, text);
     QFETCH(bool, expected);
-    QCOMPARE(StartsWith(prefix, text), expected);
+    QCOMPARE(::startsWith(prefix, text), expected);
 }
 
 void TestCommon::splitAtChar_data()
@@ -94,7 +94,7 @@ void TestCommon::splitAtChar()
     QFETCH(QString, text);
     QFETCH(QString, head);
     QFETCH(QString, tail);
-    const auto [gotHead, gotTail] = SplitAtChar(text, u'x');
+    const auto [gotHead, gotTail] = ::splitAtChar(text, u'x');
     QCOMPARE(gotHead, head);
     QCOMPARE(gotTail, tail);
 }

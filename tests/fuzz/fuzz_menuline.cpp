@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (item.type == u"ROOTMENU"_s)
             expected.parameter.clear();
         fuzzCheck(again == expected, "joining and splitting gives the fields back");
-        fuzzCheck(UpperCase1251(line).size() == line.size(), "capitals keep the length");
+        fuzzCheck(upperCase1251(line).size() == line.size(), "capitals keep the length");
         isForbiddenSubmenu(item);
         isMainMenuName(item.parameter);
     }

@@ -53,7 +53,7 @@ QStringList listColumn(const QStringList& files, QChar separator, bool head)
     QStringList column;
     for (const QString& file : files) {
         for (const QString& line : linesOf(file)) {
-            const auto [before, after] = SplitAtChar(line, separator);
+            const auto [before, after] = splitAtChar(line, separator);
             column.append(head ? before : after);
         }
     }
@@ -152,7 +152,7 @@ void TestSample::menuItemsPointAtWhatTheSampleHolds()
     } else if (item.type == u"CALL"_s) {
         const QStringList addresses =
             listColumn(sampleFiles(samplePath(u"\\eps"_s), {u"*.eps"_s}), u'=', false);
-        QVERIFY2(addresses.contains(SplitAtChar(parameter, u'|').first), qPrintable(parameter));
+        QVERIFY2(addresses.contains(splitAtChar(parameter, u'|').first), qPrintable(parameter));
     } else if (item.type == u"ENTRY"_s) {
         const QStringList names =
             listColumn({samplePath(u"\\sMenu\\entrypoints.txt"_s)}, u' ', false);
