@@ -22,7 +22,7 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     QWidget* owner = m_mainWindow.get();
     m_saveName = new SaveNameDialog(state, prompts, owner);
     made();
-    m_sendForm = new SendDestinationDialog(owner);
+    m_sendDestination = new SendDestinationDialog(owner);
     made();
     m_shortcuts = new ShortcutPicker(state, prompts, owner);
     made();
@@ -34,8 +34,8 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     made();
     m_phoneFolders = new PhoneFolderPicker(state, prompts, removableDriveFolders, owner);
     made();
-    m_mainWindow->attachDialogs({*m_saveName, *m_sendForm, *m_shortcuts, *m_chooser, *m_entryPoints,
-                                 *m_keySequence, *m_phoneFolders});
+    m_mainWindow->attachDialogs({*m_saveName, *m_sendDestination, *m_shortcuts, *m_chooser,
+                                 *m_entryPoints, *m_keySequence, *m_phoneFolders});
 }
 
 WindowSet::~WindowSet() = default;

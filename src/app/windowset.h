@@ -34,7 +34,7 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     // Owned by the main window, which is their parent.
     SaveNameDialog* m_saveName = nullptr;
-    SendDestinationDialog* m_sendForm = nullptr;
+    SendDestinationDialog* m_sendDestination = nullptr;
     ShortcutPicker* m_shortcuts = nullptr;
     FileChooser* m_chooser = nullptr;
     EntryPointPicker* m_entryPoints = nullptr;

@@ -33,11 +33,11 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
     m_changedMark->setVisible(state.cfgChanged());
     connect(&state, &AppState::cfgChangedChanged, m_changedMark, &QLabel::setVisible);
 
-    m_cfg = new LineList(this);
-    m_cfg->setObjectName(u"CfgLines"_s);
-    m_cfg->setFont(fixedPitchFont(13));
-    m_cfg->setAccessibleName(translate("Строки menu.cfg"));
-    m_cfg->setLines(defaultCfgLines());
+    m_lines = new LineList(this);
+    m_lines->setObjectName(u"CfgLines"_s);
+    m_lines->setFont(fixedPitchFont(13));
+    m_lines->setAccessibleName(translate("Строки menu.cfg"));
+    m_lines->setLines(defaultCfgLines());
 
     m_defaultLines = new LineList(this);
     m_defaultLines->setObjectName(u"DefaultCfgLines"_s);
@@ -67,7 +67,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
         pictureButton(this, "UndoCfgButton", "Отменить изменение (Ctrl+Z)", QStyle::SP_ArrowBack);
     m_redo = pictureButton(this, "RedoCfgButton", "Вернуть изменение (Ctrl+Shift+Z)",
                            QStyle::SP_ArrowForward);
-    m_history = new DocumentHistory(*m_cfg, this);
+    m_history = new DocumentHistory(*m_lines, this);
     m_history->attachControls(*m_undo, *m_redo);
 
     m_status = new StatusLine(nullptr, this);
@@ -92,7 +92,7 @@ CfgEditorPage::CfgEditorPage(const AppState& state, QWidget* parent) : QWidget(p
 
     auto* layout = new QGridLayout(this);
     layout->addLayout(header, 0, 0, 1, 2);
-    layout->addWidget(m_cfg, 1, 0);
+    layout->addWidget(m_lines, 1, 0);
     layout->addWidget(m_commands, 1, 1);
     layout->addLayout(editorArea, 2, 0, 1, 2);
     layout->setRowStretch(1, 1);

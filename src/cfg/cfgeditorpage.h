@@ -21,7 +21,7 @@ class CfgEditorPage : public QWidget
 public:
     explicit CfgEditorPage(const AppState& state, QWidget* parent = nullptr);
 
-    LineList* cfgList() const { return m_cfg; }
+    LineList* cfgList() const { return m_lines; }
     // The hidden list of the default lines.
     LineList* defaultLines() const { return m_defaultLines; }
     QLabel* fileNameLabel() const { return m_fileName; }
@@ -42,7 +42,7 @@ public:
 private:
     QPushButton* commandButton(const char* objectName, const char* caption);
 
-    LineList* m_cfg;
+    LineList* m_lines;
     LineList* m_defaultLines;
     QLabel* m_fileName;
     QLabel* m_changedMark;

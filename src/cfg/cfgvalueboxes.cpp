@@ -192,9 +192,9 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     m_imageEdit->installEventFilter(this);
     m_browse = new QPushButton(translate("Обзор..."), box);
     m_browse->setObjectName(u"BrowsePictureButton"_s);
-    m_resolution = new QLabel(box);
-    m_resolution->setObjectName(u"PictureSize"_s);
-    m_resolution->hide();
+    m_pictureSize = new QLabel(box);
+    m_pictureSize->setObjectName(u"PictureSize"_s);
+    m_pictureSize->hide();
 
     auto* area = new QFrame(box);
     area->setObjectName(u"PictureArea"_s);
@@ -218,7 +218,7 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     auto* layout = new QGridLayout(box);
     layout->addWidget(m_imageEdit, 0, 0);
     layout->addWidget(m_browse, 0, 1);
-    layout->addWidget(m_resolution, 1, 0, 1, 2);
+    layout->addWidget(m_pictureSize, 1, 0, 1, 2);
     layout->setRowStretch(2, 1);
     layout->addWidget(area, 0, 2, 3, 1);
     layout->setColumnStretch(0, 1);
@@ -288,9 +288,9 @@ void CfgValueBoxes::showPicture(const QImage& picture)
 {
     m_picture->setPixmap(pixmapWithin(picture, m_picture->size()));
     m_picture->show();
-    m_resolution->setText(QString::number(picture.width()) + u'x' +
-                          QString::number(picture.height()));
-    m_resolution->show();
+    m_pictureSize->setText(QString::number(picture.width()) + u'x' +
+                           QString::number(picture.height()));
+    m_pictureSize->show();
 }
 
 void CfgValueBoxes::showNoPicture()
@@ -304,9 +304,9 @@ void CfgValueBoxes::hidePicture()
     m_picture->hide();
 }
 
-void CfgValueBoxes::hideResolution()
+void CfgValueBoxes::hidePictureSize()
 {
-    m_resolution->hide();
+    m_pictureSize->hide();
 }
 
 bool CfgValueBoxes::eventFilter(QObject* watched, QEvent* event)

@@ -62,7 +62,7 @@ public:
     void showNoPicture();
     // The picture is hidden altogether, and its size too.
     void hidePicture();
-    void hideResolution();
+    void hidePictureSize();
 
 Q_SIGNALS:
     // A click on the swatch, which chooses the colour as the colour button does.
@@ -99,5 +99,5 @@ private:
     QPushButton* m_browse = nullptr;
     QWidget* m_pictureArea = nullptr;
     QLabel* m_picture = nullptr;
-    QLabel* m_resolution = nullptr;
+    QLabel* m_pictureSize = nullptr;
 };

@@ -131,7 +131,7 @@ void CfgValueCommands::showChosenLine()
         showColour(split.value);
         break;
     case KeyKind::Image:
-        m_boxes.hideResolution();
+        m_boxes.hidePictureSize();
         m_boxes.imageEdit()->setText(split.value);
         previewPicture(picturePath(split.value), WhenMissing::HidePicture);
         break;
@@ -267,7 +267,7 @@ void CfgValueCommands::choosePicture()
     if (!m_chooser || !m_chooser->setUp(ChooserUse::CfgImage) ||
         m_prompts.exec(*m_chooser) != QDialog::Accepted || m_chooser->chosenName().isEmpty())
         return;
-    m_boxes.hideResolution();
+    m_boxes.hidePictureSize();
     {
         // The name is applied below, as the choice it is, not as typing.
         const QScopedValueRollback filling(m_filling, true);
@@ -299,7 +299,7 @@ void CfgValueCommands::applyText()
 
 void CfgValueCommands::applyPictureName()
 {
-    m_boxes.hideResolution();
+    m_boxes.hidePictureSize();
     const QString name = m_boxes.imageEdit()->text();
     writeValue(name, ImageMerge, Redraw::WhenAutoUpdating);
     if (previewPicture(picturePath(name), WhenMissing::ShowNothing))

@@ -12,8 +12,8 @@ StatusLine::StatusLine(const char* restingText, QWidget* parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(statusMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &StatusLine::rest);
-    rest();
+    connect(&m_timer, &QTimer::timeout, this, &StatusLine::showRestingText);
+    showRestingText();
 }
 
 void StatusLine::showStatus(const QString& text)
@@ -22,7 +22,7 @@ void StatusLine::showStatus(const QString& text)
     m_timer.start();
 }
 
-void StatusLine::rest()
+void StatusLine::showRestingText()
 {
     setText(m_restingText ? translate(m_restingText) : QString());
 }

@@ -16,7 +16,7 @@ public:
     void showStatus(const QString& text);
 
 private:
-    void rest();
+    void showRestingText();
 
     const char* m_restingText;
     QTimer m_timer;

@@ -185,10 +185,10 @@ void FileChooser::buildImagePreview()
     const int panelLeft = (previewWidth - imagePanelSize.width()) / 2;
     m_imagePanel = blackBox(u"ImagePanel"_s, imagePanelSize, m_imagePreview);
     m_imagePanel->move(panelLeft, 18);
-    m_resolution = new QLabel(m_imagePreview);
-    m_resolution->setObjectName(u"PictureSize"_s);
-    m_resolution->setGeometry(panelLeft, 18 + imagePanelSize.height() + 2, imagePanelSize.width(),
-                              16);
+    m_pictureSize = new QLabel(m_imagePreview);
+    m_pictureSize->setObjectName(u"PictureSize"_s);
+    m_pictureSize->setGeometry(panelLeft, 18 + imagePanelSize.height() + 2, imagePanelSize.width(),
+                               16);
 }
 
 bool FileChooser::setUp(ChooserUse use)
@@ -288,9 +288,9 @@ void FileChooser::showPreview(const QString& path)
     for (QLabel* square : std::as_const(m_iconSquares))
         square->setPixmap(fittedPixmap(picture, square->size()));
     m_imagePanel->setPixmap(pixmapWithin(picture, imagePanelSize));
-    m_resolution->setText(QString::number(picture.width()) + u'x' +
-                          QString::number(picture.height()));
-    m_resolution->show();
+    m_pictureSize->setText(QString::number(picture.width()) + u'x' +
+                           QString::number(picture.height()));
+    m_pictureSize->show();
     if (m_preview == Preview::Image)
         m_imagePreview->show();
     else if (m_preview == Preview::Icons)

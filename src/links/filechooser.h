@@ -78,7 +78,7 @@ private:
     QList<QLabel*> m_iconSquares;
     QGroupBox* m_imagePreview;
     QLabel* m_imagePanel;
-    QLabel* m_resolution;
+    QLabel* m_pictureSize;
     QPushButton* m_delete;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -17,9 +17,9 @@
 using namespace Qt::StringLiterals;
 
 PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptions& options,
-                                 PreviewScreen& screen, const LineList& cfg, QObject* parent)
+                                 PreviewScreen& screen, const LineList& cfgLines, QObject* parent)
     : QObject(parent), m_state(state), m_prompts(prompts), m_options(options), m_screen(screen),
-      m_cfg(cfg)
+      m_cfgLines(cfgLines)
 {
     setObjectName(u"PreviewCommands"_s);
     connect(&m_drawnFiles, &FileWatch::fileChanged, this, &PreviewCommands::refresh);
@@ -48,7 +48,7 @@ void PreviewCommands::render()
     PreviewInput input;
     input.programDir = m_state.programDir();
     input.menuFolder = m_state.menuFolder();
-    input.cfgLines = m_cfg.lines();
+    input.cfgLines = m_cfgLines.lines();
     input.settings = m_options.settings(m_screen.screenSize());
     m_scene = buildPreviewScene(input, std::move(m_scene.stage), m_state.previewCursor(),
                                 messagesTo(m_prompts), &m_pictures);

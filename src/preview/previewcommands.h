@@ -22,7 +22,7 @@ class PreviewCommands : public QObject
 
 public:
     PreviewCommands(AppState& state, Prompts& prompts, PreviewOptions& options,
-                    PreviewScreen& screen, const LineList& cfg, QObject* parent = nullptr);
+                    PreviewScreen& screen, const LineList& cfgLines, QObject* parent = nullptr);
 
     const PreviewScene& scene() const { return m_scene; }
     // The picture the screen shows.
@@ -63,7 +63,7 @@ private:
     Prompts& m_prompts;
     PreviewOptions& m_options;
     PreviewScreen& m_screen;
-    const LineList& m_cfg;
+    const LineList& m_cfgLines;
     PreviewScene m_scene;
     // The pictures of the last render, so that a redraw decodes only what changed on disk.
     PictureCache m_pictures;
