@@ -2,7 +2,7 @@
 
 #include "common/readonlyfield.h"
 #include "common/translate.h"
-#include "menu/typinglimit.h"
+#include "menu/lengthlimitvalidator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,7 +19,7 @@
 namespace {
 
 // A user may type a name of at most this many characters; a longer one read from a file stays.
-constexpr int nameTypingLimit = 30;
+constexpr int nameLengthLimitValidator = 30;
 
 QCheckBox* keepBox(const char* objectName, bool ticked, QWidget* parent)
 {
@@ -95,7 +95,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     m_showHide->setFixedSize(24, 22);
 
     m_name = field("NameField", "Введите здесь название пункта меню", this);
-    m_name->setValidator(new TypingLimit(m_name, nameTypingLimit));
+    m_name->setValidator(new LengthLimitValidator(m_name, nameLengthLimitValidator));
     m_icon =
         field("IconField",
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);

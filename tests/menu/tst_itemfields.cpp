@@ -83,7 +83,7 @@ private Q_SLOTS:
     void changeWritesOnlyTheLoadedItem();
     void longTextsReadFromAFileStayWhole_data();
     void longTextsReadFromAFileStayWhole();
-    void nameTypingLimit();
+    void nameLengthLimitValidator();
 };
 
 void TestItemFields::addKeepsTheUntickedFields()
@@ -389,7 +389,7 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
              joinTextLines({line, u"B|b|FILE|b"_s}));
 }
 
-void TestItemFields::nameTypingLimit()
+void TestItemFields::nameLengthLimitValidator()
 {
     FieldsFixture editor;
     QLineEdit* name = editor.field("NameField");

@@ -1,17 +1,17 @@
-#include "typinglimit.h"
+#include "lengthlimitvalidator.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
 
-TypingLimit::TypingLimit(QLineEdit* edit, int limit)
+LengthLimitValidator::LengthLimitValidator(QLineEdit* edit, int limit)
     : QValidator(edit), m_edit(edit), m_limit(limit), m_before(edit->text()),
       m_allowed(std::max<qsizetype>(limit, edit->text().size()))
 {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
 }
 
-QValidator::State TypingLimit::validate(QString& input, int& position) const
+QValidator::State LengthLimitValidator::validate(QString& input, int& position) const
 {
     // A text set by the program starts without undo steps; an undo or redo leaves a redo step.
     // Both come as they are.

@@ -9,10 +9,10 @@ class QLineEdit;
 // program stays whole and may be edited and shortened, but no edit makes it longer than it was
 // set, and once an edit brings it down to the limit, the limit holds again. Undo and redo bring
 // back what was there.
-class TypingLimit : public QValidator
+class LengthLimitValidator : public QValidator
 {
 public:
-    TypingLimit(QLineEdit* edit, int limit);
+    LengthLimitValidator(QLineEdit* edit, int limit);
 
     State validate(QString& input, int& position) const override;
 
