@@ -11,36 +11,36 @@
 ActionList::ActionList(QWidget* window) : QObject(window)
 {
     setObjectName(QStringLiteral("ActionList"));
-    newFileAction = windowAction(window, "newFileAction", translate("Новый"), {Qt::Key_F1});
-    saveAction = windowAction(window, "saveAction", translate("Сохранить"), {Qt::Key_F2});
-    openAction = windowAction(window, "openAction", translate("Открыть"), {Qt::Key_F3});
+    newFileAction = windowAction(window, "NewFileAction", translate("Новый"), {Qt::Key_F1});
+    saveAction = windowAction(window, "SaveAction", translate("Сохранить"), {Qt::Key_F2});
+    openAction = windowAction(window, "OpenAction", translate("Открыть"), {Qt::Key_F3});
     cancelEditAction =
-        windowAction(window, "cancelEditAction", translate("Отменить (F5)"), {Qt::Key_F5});
+        windowAction(window, "CancelEditAction", translate("Отменить (F5)"), {Qt::Key_F5});
     clearFieldsAction =
-        windowAction(window, "clearFieldsAction", translate("Очистить (F7)"), {Qt::Key_F7});
-    quitAction = windowAction(window, "quitAction", translate("Выход (F10)"), {Qt::Key_F10});
+        windowAction(window, "ClearFieldsAction", translate("Очистить (F7)"), {Qt::Key_F7});
+    quitAction = windowAction(window, "QuitAction", translate("Выход (F10)"), {Qt::Key_F10});
     focusItemListAction =
-        windowAction(window, "focusItemListAction", QString(), {QKeySequence(Qt::ALT | Qt::Key_C)});
+        windowAction(window, "FocusItemListAction", QString(), {QKeySequence(Qt::ALT | Qt::Key_C)});
     moveLineUpAction =
-        windowAction(window, "moveLineUpAction", QString(), {QKeySequence(Qt::CTRL | Qt::Key_Up)});
-    moveLineDownAction = windowAction(window, "moveLineDownAction", QString(),
+        windowAction(window, "MoveLineUpAction", QString(), {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    moveLineDownAction = windowAction(window, "MoveLineDownAction", QString(),
                                       {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     // A text field with the focus keeps Del for its own text; elsewhere Del deletes the item.
     deleteLineAction =
-        windowAction(window, "deleteLineAction", QString(),
+        windowAction(window, "DeleteLineAction", QString(),
                      {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
-    checkAction = windowAction(window, "checkAction", translate("Проверить (F9)"), {Qt::Key_F9});
+    checkAction = windowAction(window, "CheckAction", translate("Проверить (F9)"), {Qt::Key_F9});
     cancelEditAction->setEnabled(false);
     moveLineUpAction->setEnabled(false);
     moveLineDownAction->setEnabled(false);
 
-    cutAction = editAction("cutAction", "Вырезать", QKeySequence::Cut, ClipboardCommand::Cut);
-    copyAction = editAction("copyAction", "Копировать", QKeySequence::Copy, ClipboardCommand::Copy);
+    cutAction = editAction("CutAction", "Вырезать", QKeySequence::Cut, ClipboardCommand::Cut);
+    copyAction = editAction("CopyAction", "Копировать", QKeySequence::Copy, ClipboardCommand::Copy);
     pasteAction =
-        editAction("pasteAction", "Вставить", QKeySequence::Paste, ClipboardCommand::Paste);
+        editAction("PasteAction", "Вставить", QKeySequence::Paste, ClipboardCommand::Paste);
     deleteTextAction =
-        editAction("deleteTextAction", "Удалить", QKeySequence::Delete, ClipboardCommand::Delete);
-    selectAllAction = editAction("selectAllAction", "Выделить все", QKeySequence::SelectAll,
+        editAction("DeleteTextAction", "Удалить", QKeySequence::Delete, ClipboardCommand::Delete);
+    selectAllAction = editAction("SelectAllAction", "Выделить все", QKeySequence::SelectAll,
                                  ClipboardCommand::SelectAll);
 }
 

@@ -33,16 +33,16 @@ void TestWindowKeys::everyCommandHasItsKey_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("new") << u"newFileAction"_s << u"F1"_s;
-    QTest::newRow("save") << u"saveAction"_s << u"F2"_s;
-    QTest::newRow("open") << u"openAction"_s << u"F3"_s;
-    QTest::newRow("cancel") << u"cancelEditAction"_s << u"F5"_s;
-    QTest::newRow("clear") << u"clearFieldsAction"_s << u"F7"_s;
-    QTest::newRow("quit") << u"quitAction"_s << u"F10"_s;
-    QTest::newRow("focus list") << u"focusItemListAction"_s << u"Alt+C"_s;
-    QTest::newRow("up") << u"moveLineUpAction"_s << u"Ctrl+Up"_s;
-    QTest::newRow("down") << u"moveLineDownAction"_s << u"Ctrl+Down"_s;
-    QTest::newRow("delete") << u"deleteLineAction"_s << u"Ctrl+D, Del"_s;
+    QTest::newRow("new") << u"NewFileAction"_s << u"F1"_s;
+    QTest::newRow("save") << u"SaveAction"_s << u"F2"_s;
+    QTest::newRow("open") << u"OpenAction"_s << u"F3"_s;
+    QTest::newRow("cancel") << u"CancelEditAction"_s << u"F5"_s;
+    QTest::newRow("clear") << u"ClearFieldsAction"_s << u"F7"_s;
+    QTest::newRow("quit") << u"QuitAction"_s << u"F10"_s;
+    QTest::newRow("focus list") << u"FocusItemListAction"_s << u"Alt+C"_s;
+    QTest::newRow("up") << u"MoveLineUpAction"_s << u"Ctrl+Up"_s;
+    QTest::newRow("down") << u"MoveLineDownAction"_s << u"Ctrl+Down"_s;
+    QTest::newRow("delete") << u"DeleteLineAction"_s << u"Ctrl+D, Del"_s;
 }
 
 void TestWindowKeys::everyCommandHasItsKey()

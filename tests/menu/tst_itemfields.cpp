@@ -160,7 +160,7 @@ void TestItemFields::loadingSetsTheActionButton()
     QCOMPARE(editor.find<QPushButton>("ActionButton")->text(), caption);
     QCOMPARE(editor.find<QPushButton>("ActionButton")->isEnabled(), enabled);
     QVERIFY(editor.changeEnabled());
-    QVERIFY(editor.window().findChild<QAction*>(u"cancelEditAction"_s)->isEnabled());
+    QVERIFY(editor.window().findChild<QAction*>(u"CancelEditAction"_s)->isEnabled());
     QVERIFY(editor.find<QPushButton>("CancelEditButton")->isEnabled());
     QVERIFY(editor.find<QToolButton>("DeleteLineButton")->isVisible());
     QVERIFY(editor.field("NameField")->hasFocus());

@@ -85,9 +85,9 @@ void TestItemList::choosingOffersOnlyPossibleMoves()
     QVERIFY(!editor.enabled("DeleteLineButton"));
     clickRow(editor.items(), row);
     QCOMPARE(editor.enabled("MoveUpButton"), up);
-    QCOMPARE(editor.enabled("moveLineUpAction"), up);
+    QCOMPARE(editor.enabled("MoveLineUpAction"), up);
     QCOMPARE(editor.enabled("MoveDownButton"), down);
-    QCOMPARE(editor.enabled("moveLineDownAction"), down);
+    QCOMPARE(editor.enabled("MoveLineDownAction"), down);
     QVERIFY(editor.enabled("DeleteLineButton"));
     QVERIFY(editor.find<QToolButton>("ToBufferButton")
                 ->isEnabledTo(editor.find<QWidget>("BufferGroup")));
@@ -118,7 +118,7 @@ void TestItemList::moveButtonsAndKeys()
     QTest::mouseClick(editor.find<QToolButton>("MoveDownButton"), Qt::LeftButton);
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
     QVERIFY(!editor.enabled("MoveDownButton"));
-    QVERIFY(!editor.enabled("moveLineDownAction"));
+    QVERIFY(!editor.enabled("MoveLineDownAction"));
     QTest::keyClick(items, Qt::Key_Down, Qt::ControlModifier); // nothing below the last
     QCOMPARE(items->line(4), u"Item2|i|FILE|p2"_s);
 }
@@ -167,7 +167,7 @@ void TestItemList::deleteOnlyLineEmptiesTheList()
     QTest::mouseClick(editor.find<QToolButton>("DeleteLineButton"), Qt::LeftButton);
     QVERIFY(editor.items()->isEmpty());
     for (const char* name : {"DeleteLineButton", "MoveUpButton", "MoveDownButton",
-                             "moveLineUpAction", "moveLineDownAction"})
+                             "MoveLineUpAction", "MoveLineDownAction"})
         QVERIFY2(!editor.enabled(name), name);
     QVERIFY(editor.find<QLabel>("MenuChangedMark")->isEnabled());
 
