@@ -46,7 +46,6 @@ int main(int argc, char* argv[])
         auto windows = std::make_unique<WindowSet>(state, prompts, commandLineFile, advance);
         MainWindow& mainWindow = windows->mainWindow();
         prompts.setParent(&mainWindow);
-        QObject::connect(&mainWindow, &MainWindow::quitConfirmed, &app, &QCoreApplication::quit);
         return windows;
     });
     splash.show();

@@ -164,7 +164,7 @@ void MainWindow::createCommands()
 void MainWindow::wireCommands()
 {
     connect(m_actions->quitAction, &QAction::triggered, m_optionsPanel, &OptionsPanel::quit);
-    connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::quitConfirmed);
+    connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::endProgram);
     connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::chooseMenuFolder);
     connect(&m_state, &AppState::menuFolderChanged, m_menuFolderEdit,
             [this](const QString& folder) {
@@ -276,11 +276,21 @@ void MainWindow::startEditing()
     m_preview->beginDrawing();
 }
 
+// Ending the program closes its windows, this one too, which then closes without asking again.
+void MainWindow::endProgram()
+{
+    m_quitConfirmed = true;
+    Q_EMIT quitConfirmed();
+    QCoreApplication::quit();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The window closes only through Quit, which asks about unsaved changes first.
-    event->ignore();
-    m_optionsPanel->quit();
+    // The window closes only through Quit, which asks about unsaved changes first, and when the
+    // program ends after it.
+    event->setAccepted(m_quitConfirmed);
+    if (!m_quitConfirmed)
+        m_optionsPanel->quit();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

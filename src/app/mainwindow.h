@@ -68,7 +68,7 @@ public:
     void attachDialogs(const Dialogs& dialogs);
 
 Q_SIGNALS:
-    // The user confirmed quitting; the application ends on this.
+    // The user confirmed quitting; the program ends.
     void quitConfirmed();
 
 protected:
@@ -90,12 +90,14 @@ private:
     void showMenuLine(const QString& path, int line);
     void showCfgLine(int line);
     void reportStartupProblem(const QString& warning);
+    void endProgram();
     // Loads the menu folder's menu.cfg (or the default lines) and redraws or hides the preview.
     void loadWorkspace();
 
     AppState& m_state;
     Prompts& m_prompts;
     const QString m_commandLineFile;
+    bool m_quitConfirmed = false;
 
     QLineEdit* m_menuFolderEdit = nullptr;
     QToolButton* m_browseMenuFolder = nullptr;

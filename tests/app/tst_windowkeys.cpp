@@ -23,6 +23,8 @@ private Q_SLOTS:
     void quitAsksOnlyWithUnsavedChanges();
     void closeButtonRunsQuit_data();
     void closeButtonRunsQuit();
+    void confirmedQuitEndsTheProgramAfterOneQuestion_data();
+    void confirmedQuitEndsTheProgramAfterOneQuestion();
     void delInTextFieldDeletesCharacters();
     void menuPageKeysActOnlyThere_data();
     void menuPageKeysActOnlyThere();
@@ -114,6 +116,36 @@ void TestWindowKeys::closeButtonRunsQuit()
     QVERIFY(editor.window().isVisible());
     QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), cfgChanged ? 1 : 0);
     QCOMPARE(editor.quitConfirmed(), !cfgChanged);
+}
+
+void TestWindowKeys::confirmedQuitEndsTheProgramAfterOneQuestion_data()
+{
+    QTest::addColumn<bool>("byCloseButton");
+    QTest::newRow("F10") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
+// Ending the program closes its windows; the main window, whose quitting the user has just
+// confirmed, closes then without asking again.
+void TestWindowKeys::confirmedQuitEndsTheProgramAfterOneQuestion()
+{
+    QFETCH(bool, byCloseButton);
+    EditorFixture editor;
+    editor.start();
+    editor.state.setMenuChanged(true);
+    editor.prompts.answerNext(true);
+    editor.prompts.answerNext(true); // a second question would be answered too, and counted
+    QTimer::singleShot(0, &editor.window(), [&] {
+        if (byCloseButton)
+            editor.window().close();
+        else
+            QTest::keyClick(&editor.window(), Qt::Key_F10);
+    });
+    // Should the program not end, the loop ends a while later.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), 1);
+    QVERIFY(editor.quitConfirmed());
 }
 
 void TestWindowKeys::delInTextFieldDeletesCharacters()
