@@ -71,7 +71,9 @@ def main():
                   f"idle CPU over {IDLE_SECONDS} s: {idle[-1]:.3f} s")
     finally:
         if xvfb:
-            xvfb.kill()
+            # Asked to end, the server removes its lock file; killed, it would leave it behind.
+            xvfb.terminate()
+            xvfb.wait()
     print(f"median: shown after {statistics.median(shown):.3f} s, "
           f"idle CPU {statistics.median(idle):.3f} s")
 

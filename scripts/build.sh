@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $BUILD_DIR), through ccache when it is there.
+# Arguments -DNAME=VALUE configure the build; the others go to the build step (--target NAME...).
+# Without a target everything is built, tests and benchmarks included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
-    "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+configure=()
+build=()
+for argument in "$@"; do
+    if [[ $argument == -D* ]]; then configure+=("$argument"); else build+=("$argument"); fi
+done
+command -v ccache >/dev/null && configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${configure[@]}" \
+    >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" "${build[@]}"

@@ -95,7 +95,7 @@ draw "$data/fs/0/Pictures/sunrise.png" -size 120x90 gradient:'#ffb35c'-'#ffe9c2'
     -fill '#37474f' -draw 'polygon 0,90 0,70 30,58 58,72 90,56 120,66 120,90'
 
 # The program's icon, from its drawing, in the sizes a desktop looks for first.
-for size in 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     draw "packaging/icons/tavu-$size.png" \
         -background none -density $((96 * size / 256)) packaging/tavu.svg -resize "${size}x${size}"
 done

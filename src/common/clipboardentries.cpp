@@ -53,7 +53,9 @@ void addClipboardEntries(QMenu& menu, QLineEdit& field)
         {ClipboardCommand::Delete, translate("&4 Удалить")},
         {ClipboardCommand::SelectAll, translate("&5 Выделить все")},
     };
-    for (const auto& [command, text] : entries) {
+    for (const auto& [entryCommand, text] : entries) {
+        // A structured binding cannot be captured by every compiler the fuzz build uses.
+        const ClipboardCommand command = entryCommand;
         if (command == ClipboardCommand::SelectAll)
             menu.addSeparator();
         QAction* entry = menu.addAction(text);
