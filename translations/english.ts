@@ -632,6 +632,10 @@
 It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will draw it, and sends finished files to the phone.</translation>
     </message>
     <message>
+        <source>Редактор файлов меню "Пуск" мобильного телефона.</source>
+        <translation>Editor of the "Start" menu files of a mobile phone.</translation>
+    </message>
+    <message>
         <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона.</source>
         <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen.</translation>
     </message>
@@ -742,6 +746,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файл изображения</source>
         <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Файл меню, который откроется сразу.</source>
+        <translation>A menu file to open at once.</translation>
     </message>
     <message>
         <source>Файл обоев (PNG, JPG или BMP).</source>

@@ -85,17 +85,28 @@ bool seedWorkspace(const QString& sampleData, const QString& programDir)
     return true;
 }
 
-QString startupProgramDir()
+StartupWorkspace startupWorkspace()
 {
     const QString executable = QCoreApplication::applicationDirPath();
     const ProgramFolders folders{
         executable,
         QDir::cleanPath(executable + u'/' + QStringLiteral(TAVU_INSTALLED_SAMPLE) + u"/Data"_s),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
-    const QString programDir = chooseProgramDir(folders);
-    if (folderExists(folders.installedSample) &&
-        !seedWorkspace(folders.installedSample, programDir))
+    StartupWorkspace workspace{chooseProgramDir(folders)};
+    if (!folderExists(folders.installedSample))
+        return workspace;
+    const bool firstRun = !QFileInfo::exists(workspace.programDir + u"/Data"_s);
+    if (seedWorkspace(folders.installedSample, workspace.programDir))
+        workspace.seededNow = firstRun;
+    else
         qWarning("The sample workspace or its dictionary could not be copied into %s",
-                 qPrintable(QDir::toNativeSeparators(programDir + u"/Data"_s)));
-    return programDir;
+                 qPrintable(QDir::toNativeSeparators(workspace.programDir + u"/Data"_s)));
+    return workspace;
+}
+
+QString menuFileToOpen(const QString& commandLineFile, const StartupWorkspace& workspace)
+{
+    if (!commandLineFile.isEmpty() || !workspace.seededNow)
+        return commandLineFile;
+    return workspace.programDir + u"/Data/sMenu/mnu/main.mnu"_s;
 }

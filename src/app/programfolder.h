@@ -24,6 +24,17 @@ QString chooseProgramDir(const ProgramFolders& folders);
 // language.lng, which is replaced when the sample's differs.
 bool seedWorkspace(const QString& sampleData, const QString& programDir);
 
-// ProgramDir for this run of the editor, with the sample copied in on an installed program's
-// first run.
-QString startupProgramDir();
+// Where this run of the editor works, with the sample copied in on an installed program's first
+// run.
+struct StartupWorkspace
+{
+    QString programDir;
+    // The workspace was made from the sample on this run.
+    bool seededNow = false;
+};
+StartupWorkspace startupWorkspace();
+
+// The menu file the editor opens as it starts: the one named on its command line, or, on the run
+// that made the workspace from the sample, the sample's main menu, so that the first window shows
+// the list and the preview of the same menu.
+QString menuFileToOpen(const QString& commandLineFile, const StartupWorkspace& workspace);

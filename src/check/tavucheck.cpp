@@ -2,6 +2,7 @@
 // finding a line in the form compilers use: file:line: severity: message.
 
 #include "check/workspacecheck.h"
+#include "common/messagelanguage.h"
 #include "common/paths.h"
 #include "common/translate.h"
 
@@ -41,10 +42,12 @@ QString findingLine(const Finding& finding)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    setUpCommandLineProgram(u"tavu-check"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         translate("Проверяет папку меню \"Пуск\": файлы меню, menu.cfg и рисунки."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
     parser.addOption({u"program-dir"_s,
                       translate("Папка программы, в Data которой лежат зеркала дисков телефона "
@@ -56,6 +59,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"help"_s))
         parser.showHelp(Clean);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
         print(stderr, translate("Нужен один аргумент: папка меню."));

@@ -1,6 +1,7 @@
 // tavu-render: draws the preview of a menu folder's main menu into a PNG file, as the editor
 // shows it, without opening a window.
 
+#include "common/messagelanguage.h"
 #include "common/paths.h"
 #include "common/strings1251.h"
 #include "common/textfile.h"
@@ -133,13 +134,14 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    QCoreApplication::setApplicationName(u"tavu-render"_s);
+    setUpCommandLineProgram(u"tavu-render"_s);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         translate("Рисует предпросмотр главного меню (mnu\\main.mnu и data\\menu.cfg папки меню) "
                   "в файл PNG размером с экран телефона."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
     parser.addPositionalArgument(u"OUTPUT.png"_s, translate("Файл PNG, который будет записан."));
     parser.addOptions({
@@ -167,6 +169,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"help"_s))
         parser.showHelp(Rendered);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
 
     Job job;
     if (const std::optional<QString> error = readOptions(parser, job)) {

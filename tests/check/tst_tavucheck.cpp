@@ -18,6 +18,11 @@ struct Run
 Run runCheck(const QStringList& arguments, const QString& folder)
 {
     QProcess process;
+    // The findings are checked in the program's own Russian; the English ones in the test of
+    // the command lines.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(TAVU_CHECK), arguments);
     if (!process.waitForFinished(20000))

@@ -67,6 +67,10 @@ Run TestTavuRender::run(const QStringList& arguments, qint64 dataLimit)
         });
     }
 #endif
+    // The messages are checked in the program's own Russian.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAVU_RENDER), arguments);
     if (!process.waitForFinished(20000))
         qFatal("tavu-render did not finish");
