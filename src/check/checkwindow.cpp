@@ -56,6 +56,13 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
+void CheckWindow::showChecking()
+{
+    m_findings.clear();
+    m_list->clear();
+    m_summary->setText(translate("Проверка..."));
+}
+
 void CheckWindow::showFindings(const QList<Finding>& findings, const QString& menuFolder)
 {
     m_findings = findings;

@@ -18,6 +18,8 @@ class CheckWindow : public QWidget
 public:
     explicit CheckWindow(QWidget* parent = nullptr);
 
+    // While a check runs, the list is empty and the summary says so.
+    void showChecking();
     void showFindings(const QList<Finding>& findings, const QString& menuFolder);
     const QList<Finding>& findings() const { return m_findings; }
 
