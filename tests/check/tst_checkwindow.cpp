@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +22,8 @@ struct CheckFixture : EditorFixture
         writeMenuFolderFile(u"data/menu.cfg"_s, "X0 :0\r\nY0 :abc\r\n");
         start();
     }
-    QTreeWidget* findings() const { return find<QTreeWidget>("Findings"); }
+    QTreeView* findings() const { return find<QTreeView>("Findings"); }
+    QAbstractItemModel* model() const { return findings()->model(); }
     QString summary() const { return find<QLabel>("CheckSummary")->text(); }
     bool checking() const { return summary() == u"Проверка..."_s; }
     // The check runs beside the editor: its findings show when it ends.
@@ -40,17 +41,16 @@ struct CheckFixture : EditorFixture
     QStringList messages() const
     {
         QStringList texts;
-        for (int row = 0; row < findings()->topLevelItemCount(); ++row)
-            texts.append(findings()->topLevelItem(row)->text(3));
+        for (int row = 0; row < model()->rowCount(); ++row)
+            texts.append(model()->index(row, 3).data().toString());
         return texts;
     }
     // Activates the finding whose message contains the text, as Enter or a double click does.
     void activate(const QString& text) const
     {
-        for (int row = 0; row < findings()->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = findings()->topLevelItem(row);
-            if (item->text(3).contains(text)) {
-                findings()->setCurrentItem(item);
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->index(row, 3).data().toString().contains(text)) {
+                findings()->setCurrentIndex(model()->index(row, 0));
                 QTest::keyClick(findings(), Qt::Key_Return);
                 return;
             }
@@ -111,7 +111,7 @@ void TestCheckWindow::findingsShowTheirLine()
 void TestCheckWindow::checkRunsBesideTheEditor()
 {
     CheckFixture editor;
-    QSignalSpy shownRows(editor.findings()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy listsShown(editor.model(), &QAbstractItemModel::modelReset);
     QTest::keyClick(&editor.window(), Qt::Key_F9);
     QVERIFY(editor.find<QWidget>("CheckWindow")->isVisible());
     QVERIFY(editor.checking());
@@ -126,7 +126,8 @@ void TestCheckWindow::checkRunsBesideTheEditor()
     // The first check's result, had it been kept, would come by now.
     QTest::qWait(200);
     QCOMPARE(editor.summary(), u"Ошибок нет."_s);
-    QCOMPARE(shownRows.count(), 0);
+    // Emptied for each of the two checks, filled once.
+    QCOMPARE(listsShown.count(), 3);
 
     editor.find<LineList>("CfgLines")->replaceLine(1, u"Y0 :x"_s);
     editor.pressRecheck();
