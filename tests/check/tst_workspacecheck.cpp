@@ -281,6 +281,9 @@ void TestWorkspaceCheck::menuLines_data()
         << u"x|#1|FOLDER|ZBin\\smenu"_s << Severity::Warning << u"не путь на телефоне"_s;
     QTest::newRow("icon missing") << u"x|icons\\gone.png|FILES|"_s << Severity::Warning
                                   << u"Нет рисунка"_s;
+    QTest::newRow("icon leading out of the menu folder")
+        << u"x|..\\..\\..\\..\\..\\etc\\passwd|FILES|"_s << Severity::Warning
+        << u"лежит вне папки меню"_s;
     QTest::newRow("icon number") << u"x|#3AG|FILES|"_s << Severity::Warning
                                  << u"Номер иконки \"#3AG\""_s;
     QTest::newRow("name of 30 characters")
