@@ -1,7 +1,10 @@
-// Times the workspace check of a menu folder of 50 menu files with 255 items each: every item
-// has an icon of its own (12,750 PNG files), and menu.cfg names its pictures. The first file is
-// main.mnu and opens the other 49 as submenus. Prints the median, fastest and slowest of
-// repeated checks.
+// Times the workspace check. Cases (all of them without an argument, or the one named):
+//   icons    a menu folder of 50 menu files with 255 items each: every item has an icon of its
+//            own (12,750 PNG files), and menu.cfg names its pictures. The first file is main.mnu
+//            and opens the other 49 as submenus;
+//   keys     a menu.cfg of 10,000 lines, each an unknown key of 1 KB;
+//   longkey  a menu.cfg of one line, an unknown key of 10 MB.
+// Prints the median, fastest and slowest of repeated checks (a second argument sets how many).
 
 #include "check/workspacecheck.h"
 #include "common/textfile.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +25,6 @@ namespace {
 
 constexpr int menuCount = 50;
 constexpr int itemCount = 255;
-constexpr int runs = 11;
 
 void writeWorkspace(const QString& root)
 {
@@ -57,15 +60,27 @@ void writeWorkspace(const QString& root)
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// A menu folder whose menu.cfg holds only unknown keys of random letters, each a line of its
+// own, with a main menu of one item.
+void writeUnknownKeys(const QString& root, int lineCount, int keyLength)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir root;
-    writeWorkspace(root.path());
-    const CheckInput input{root.path() + u"/Data/sMenu"_s, root.path(), {}};
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> letter(0, 25);
+    QStringList lines;
+    for (int line = 0; line < lineCount; ++line) {
+        QString key(keyLength, u' ');
+        for (QChar& c : key)
+            c = QChar(u'a' + letter(random));
+        lines.append(key + u" :1"_s);
+    }
+    QDir().mkpath(root + u"/Data/sMenu/data"_s);
+    writeTextLines(root + u"/Data/sMenu/data/menu.cfg"_s, lines);
+    writeTextLines(root + u"/Data/sMenu/mnu/main.mnu"_s, {u"Назад|#1|ROOTMENU"_s});
+}
 
+void timeCheck(const char* what, const QString& root, int runs)
+{
+    const CheckInput input{root + u"/Data/sMenu"_s, root, {}};
     QList<double> times;
     int findings = -1;
     for (int run = 0; run < runs; ++run) {
@@ -75,9 +90,33 @@ int main(int argc, char* argv[])
         times.append(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    std::printf("check of %d menu files x %d items (%d icons): median %.1f ms, fastest %.1f ms, "
-                "slowest %.1f ms, %d findings\n",
-                menuCount, itemCount, menuCount * itemCount, times.at(runs / 2), times.first(),
-                times.last(), findings);
+    std::printf("check of %s: median %.1f ms, fastest %.1f ms, slowest %.1f ms, %d findings\n",
+                what, times.at(runs / 2), times.first(), times.last(), findings);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    const QString only = arguments.value(0);
+    const int runs = std::max(1, arguments.value(1, u"11"_s).toInt());
+    if (only.isEmpty() || only == u"icons"_s) {
+        QTemporaryDir root;
+        writeWorkspace(root.path());
+        timeCheck("50 menu files x 255 items (12750 icons)", root.path(), runs);
+    }
+    if (only.isEmpty() || only == u"keys"_s) {
+        QTemporaryDir root;
+        writeUnknownKeys(root.path(), 10000, 1024);
+        timeCheck("menu.cfg of 10000 unknown keys of 1 KB", root.path(), runs);
+    }
+    if (only.isEmpty() || only == u"longkey"_s) {
+        QTemporaryDir root;
+        writeUnknownKeys(root.path(), 1, 10 * 1024 * 1024);
+        timeCheck("menu.cfg of one unknown key of 10 MB", root.path(), runs);
+    }
     return 0;
 }

@@ -904,6 +904,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Close</translation>
     </message>
     <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
         <source>Ошибок нет.</source>
         <translation>No errors.</translation>
     </message>
@@ -1054,6 +1058,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файла "%1" нет в зеркале телефона</source>
         <translation>The file "%1" is not in the phone mirror</translation>
+    </message>
+    <message>
+        <source>Путь "%1" ведёт за пределы диска телефона</source>
+        <translation>The path "%1" leads out of the phone drive</translation>
     </message>
     <message>
         <source>ошибка</source>

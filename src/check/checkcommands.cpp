@@ -6,7 +6,9 @@
 #include "common/paths.h"
 
 #include <QDir>
+#include <QPromise>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +22,19 @@ CheckCommands::CheckCommands(AppState& state, const LineList& menuLines, const L
     connect(&window, &CheckWindow::findingActivated, this, &CheckCommands::showFinding);
 }
 
+CheckCommands::~CheckCommands()
+{
+    // A check still running is told to stop and waited for, so that none outlives the editor.
+    const auto running = findChildren<QFutureWatcher<QList<Finding>>*>(Qt::FindDirectChildrenOnly);
+    for (auto* watcher : running)
+        watcher->future().cancel();
+    for (auto* watcher : running)
+        watcher->future().waitForFinished();
+}
+
 void CheckCommands::runCheck()
 {
+    // The check gets copies of the paths and the lines as they are now, never a widget.
     CheckInput input;
     input.menuFolder = m_state.menuFolder();
     input.programDir = m_state.programDir();
@@ -31,7 +44,22 @@ void CheckCommands::runCheck()
     // edited.
     if (fileExists(m_state.cfgPath()) || m_state.cfgChanged())
         input.openDocuments.insert(m_state.cfgPath(), m_cfgLines.lines());
-    m_window.showFindings(checkWorkspace(input), m_state.menuFolder());
+    if (m_latest)
+        m_latest->future().cancel();
+    auto* watcher = new QFutureWatcher<QList<Finding>>(this);
+    m_latest = watcher;
+    connect(
+        watcher, &QFutureWatcherBase::finished, this,
+        [this, watcher, menuFolder = m_state.menuFolder()] { checkEnded(watcher, menuFolder); });
+    watcher->setFuture(
+        QtConcurrent::run([input = std::move(input)](QPromise<QList<Finding>>& promise) {
+            QList<Finding> findings =
+                checkWorkspace(input, [&promise] { return promise.isCanceled(); });
+            if (!promise.isCanceled())
+                promise.addResult(std::move(findings));
+        }));
+
+    m_window.showChecking();
     if (!m_window.isVisible() && m_window.parentWidget()) {
         // It first opens over the middle of the editor; later the user's place is kept.
         const QRect editor = m_window.parentWidget()->window()->frameGeometry();
@@ -40,6 +68,17 @@ void CheckCommands::runCheck()
     m_window.show();
     m_window.raise();
     m_window.activateWindow();
+}
+
+void CheckCommands::checkEnded(QFutureWatcher<QList<Finding>>* watcher, const QString& menuFolder)
+{
+    watcher->deleteLater();
+    if (watcher != m_latest)
+        return;
+    m_latest = nullptr;
+    const QFuture<QList<Finding>> future = watcher->future();
+    if (future.resultCount() > 0)
+        m_window.showFindings(future.result(), menuFolder);
 }
 
 void CheckCommands::showFinding(const Finding& finding)

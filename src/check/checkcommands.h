@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 
 class AppState;
@@ -10,6 +12,11 @@ struct Finding;
 // "Проверить": checks the menu folder as the editor holds it (the open menu file's and
 // menu.cfg's unsaved edits included) and lists the findings in the check window, which stays
 // open beside the editor. A finding's double click asks for its line to be shown.
+//
+// The check reads every file of the menu folder, which takes a while for a large one: it runs
+// on a thread of its own, on copies of the paths and lines taken when it starts, so the editor
+// keeps answering meanwhile. A check started while another runs replaces it: the older one is
+// told to stop and its findings are never shown.
 class CheckCommands : public QObject
 {
     Q_OBJECT
@@ -17,6 +24,7 @@ class CheckCommands : public QObject
 public:
     CheckCommands(AppState& state, const LineList& menuLines, const LineList& cfgLines,
                   CheckWindow& window, QObject* parent = nullptr);
+    ~CheckCommands() override;
 
     void runCheck();
 
@@ -28,9 +36,12 @@ Q_SIGNALS:
 
 private:
     void showFinding(const Finding& finding);
+    void checkEnded(QFutureWatcher<QList<Finding>>* watcher, const QString& menuFolder);
 
     AppState& m_state;
     const LineList& m_menuLines;
     const LineList& m_cfgLines;
     CheckWindow& m_window;
+    // The running check whose findings are to be shown; older ones may still be ending.
+    QFutureWatcher<QList<Finding>>* m_latest = nullptr;
 };

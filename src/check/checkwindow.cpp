@@ -1,5 +1,6 @@
 #include "checkwindow.h"
 
+#include "check/findingsmodel.h"
 #include "common/screenreader.h"
 #include "common/translate.h"
 
@@ -9,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,13 +25,14 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"CheckSummary"_s);
-    m_list = new QTreeWidget(this);
+    m_model = new FindingsModel(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                style()->standardIcon(QStyle::SP_MessageBoxWarning), this);
+    m_list = new QTreeView(this);
     m_list->setObjectName(u"Findings"_s);
     m_list->setAccessibleName(translate("Найденное"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels(
-        {translate("Важность"), translate("Файл"), translate("№ строки"), translate("Что не так")});
+    m_list->setModel(m_model);
     m_list->header()->setStretchLastSection(true);
     followScreenReaderChoice(m_list);
 
@@ -49,30 +51,21 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(m_recheck, &QPushButton::clicked, this, &CheckWindow::recheckRequested);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const int row = m_list->indexOfTopLevelItem(item);
-        if (row >= 0 && row < m_findings.size())
-            Q_EMIT findingActivated(m_findings.at(row));
+    connect(m_list, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            Q_EMIT findingActivated(m_model->findings().at(index.row()));
     });
+}
+
+void CheckWindow::showChecking()
+{
+    m_model->setFindings({}, QString());
+    m_summary->setText(translate("Проверка..."));
 }
 
 void CheckWindow::showFindings(const QList<Finding>& findings, const QString& menuFolder)
 {
-    m_findings = findings;
-    m_list->clear();
-    const QDir folder(menuFolder);
-    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (const Finding& finding : findings) {
-        const bool error = finding.severity == Finding::Severity::Error;
-        auto* item = new QTreeWidgetItem(
-            m_list,
-            {severityName(finding.severity),
-             QDir::toNativeSeparators(folder.relativeFilePath(finding.file)),
-             finding.line > 0 ? QString::number(finding.line) : QString(), finding.message});
-        item->setIcon(0, error ? errorIcon : warningIcon);
-        item->setToolTip(3, finding.message);
-    }
+    m_model->setFindings(findings, menuFolder);
     const auto errors = std::count_if(findings.begin(), findings.end(), [](const Finding& f) {
         return f.severity == Finding::Severity::Error;
     });
@@ -83,6 +76,6 @@ void CheckWindow::showFindings(const QList<Finding>& findings, const QString& me
     for (int column = 0; column < 3; ++column)
         m_list->resizeColumnToContents(column);
     if (!findings.isEmpty())
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+        m_list->setCurrentIndex(m_model->index(0, 0));
     m_list->setFocus();
 }

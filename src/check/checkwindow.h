@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
+class FindingsModel;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 // The findings of a workspace check, in a window of its own beside the editor: one row a
 // finding with its severity, file, line and message. A double click (or Enter) on a row asks to
@@ -18,17 +19,18 @@ class CheckWindow : public QWidget
 public:
     explicit CheckWindow(QWidget* parent = nullptr);
 
+    // While a check runs, the list is empty and the summary says so.
+    void showChecking();
     void showFindings(const QList<Finding>& findings, const QString& menuFolder);
-    const QList<Finding>& findings() const { return m_findings; }
 
 Q_SIGNALS:
     void findingActivated(const Finding& finding);
     void recheckRequested();
 
 private:
-    QTreeWidget* m_list;
+    FindingsModel* m_model;
+    QTreeView* m_list;
     QLabel* m_summary;
     QPushButton* m_recheck;
     QPushButton* m_close;
-    QList<Finding> m_findings;
 };

@@ -14,10 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
-#include <numeric>
+#include <climits>
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -44,35 +48,60 @@ bool isHexNumber(const QString& text)
     });
 }
 
-int editDistance(const QString& a, const QString& b)
+// The edit distance of a and b when it is below limit, else limit. Only the cells that can stay
+// below the limit are worked out (a cell i letters into a and j into b costs at least |i - j|),
+// and the work stops once a whole row has reached it: a key of a megabyte costs no more than a
+// short one.
+int editDistanceBelow(QStringView a, QStringView b, int limit)
 {
-    QList<int> previous(b.size() + 1);
-    std::iota(previous.begin(), previous.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        QList<int> current(b.size() + 1);
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
+    if (std::abs(a.size() - b.size()) >= limit)
+        return limit;
+    const auto n = int(b.size());
+    QVarLengthArray<int, 64> previous(n + 2);
+    QVarLengthArray<int, 64> current(n + 2);
+    for (int j = 0; j <= n + 1; ++j)
+        previous[j] = std::min(j, limit);
+    for (int i = 1; i <= int(a.size()); ++i) {
+        const int first = std::max(1, i - limit + 1);
+        const int last = std::min(n, i + limit - 1);
+        current[first - 1] = first == 1 ? std::min(i, limit) : limit;
+        int rowBest = current[first - 1];
+        for (int j = first; j <= last; ++j) {
             const int substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution, limit});
+            rowBest = std::min(rowBest, current[j]);
         }
-        previous = std::move(current);
+        // The cell right of the band is read by the next row.
+        current[last + 1] = limit;
+        if (rowBest >= limit)
+            return limit;
+        std::swap(previous, current);
     }
-    return previous[b.size()];
+    return previous[n];
 }
 
 // The catalogue key a mistyped key most likely means, or null when none is close.
 const CfgKey* nearestKey(const QString& typed)
 {
+    const QString lowered = typed.toLower();
     const CfgKey* nearest = nullptr;
-    int best = std::max(2, int(typed.size()) / 3) + 1;
+    int best = int(std::min<qsizetype>(std::max<qsizetype>(2, typed.size() / 3), INT_MAX - 1)) + 1;
     for (const CfgKey& key : keyCatalogue()) {
-        const int distance = editDistance(typed.toLower(), QString::fromLatin1(key.name).toLower());
+        const int distance =
+            editDistanceBelow(lowered, QString::fromLatin1(key.name).toLower(), best);
         if (distance < best) {
             best = distance;
             nearest = &key;
         }
     }
     return nearest;
+}
+
+// A key as a finding names it: the key of a damaged line may be megabytes long.
+QString shownKey(const QString& key)
+{
+    constexpr qsizetype longestShownKey = 40;
+    return key.size() <= longestShownKey ? key : key.first(longestShownKey) + u'…';
 }
 
 // How a picture is used decides what an unusable one costs.
@@ -90,8 +119,8 @@ enum class PictureUse
 class WorkspaceChecker
 {
 public:
-    explicit WorkspaceChecker(const CheckInput& input)
-        : m_input(input), m_pictureFiles(input.menuFolder)
+    WorkspaceChecker(const CheckInput& input, const std::function<bool()>& stopRequested)
+        : m_input(input), m_stopRequested(stopRequested), m_pictureFiles(input.menuFolder)
     {
         m_mnuFolder = joinPath(input.menuFolder, u"\\mnu"_s);
         m_menuFiles = findFiles(m_mnuFolder, u"*.mnu"_s);
@@ -108,6 +137,8 @@ public:
     }
 
 private:
+    bool stopping() const { return m_stopRequested && m_stopRequested(); }
+
     void add(const QString& file, int line, Severity severity, const QString& message)
     {
         m_findings.append({QDir::toNativeSeparators(file), line, severity, message});
@@ -144,7 +175,8 @@ private:
     void checkCfg()
     {
         const QString path = joinPath(m_input.menuFolder, u"\\data\\menu.cfg"_s);
-        if (!m_input.openDocuments.contains(path) && !fileExists(path)) {
+        // Anything else in its place (a folder, a pipe) is told as a file that cannot be read.
+        if (!m_input.openDocuments.contains(path) && !QFileInfo::exists(path)) {
             add(path, 0, Severity::Warning,
                 translate("Нет файла menu.cfg: телефон покажет меню без оформления"));
             return;
@@ -154,6 +186,8 @@ private:
             return;
         QHash<const CfgKey*, QList<int>> keyLines;
         for (int row = 0; row < lines->size(); ++row) {
+            if (stopping())
+                return;
             const QString& line = lines->at(row);
             if (line.isEmpty() || isCommentLine(line))
                 continue;
@@ -186,9 +220,10 @@ private:
         else if (nearest)
             add(path, line, Severity::Warning,
                 translate("Неизвестный ключ \"%1\"; может быть, %2?")
-                    .arg(typed, QString::fromLatin1(nearest->name)));
+                    .arg(shownKey(typed), QString::fromLatin1(nearest->name)));
         else
-            add(path, line, Severity::Warning, translate("Неизвестный ключ \"%1\"").arg(typed));
+            add(path, line, Severity::Warning,
+                translate("Неизвестный ключ \"%1\"").arg(shownKey(typed)));
     }
 
     void checkValue(const QString& path, int line, const CfgKey& key, const QString& value)
@@ -346,6 +381,8 @@ private:
             if (!lines)
                 continue;
             for (int row = 0; row < lines->size(); ++row) {
+                if (stopping())
+                    return;
                 const QString submenu = checkMenuLine(path, row + 1, lines->at(row));
                 if (!submenu.isEmpty())
                     submenusOf[name.toLower()].append(submenu.toLower());
@@ -500,28 +537,55 @@ private:
         }
         if (m_input.programDir.isEmpty())
             return;
-        // A file may be followed by its parameters, after a blank.
-        const auto mirrored = [&](const QString& phonePath) {
-            const QString local = joinPath(
-                m_input.programDir, QString::fromLatin1(drive->mirrorTail) + phonePath.sliced(2));
-            auto known = m_mirrored.find(local);
-            if (known == m_mirrored.end())
-                known = m_mirrored.insert(local, folder ? folderExists(local) : fileExists(local));
-            return *known;
-        };
-        if (!mirrored(parameter) && !mirrored(splitAtChar(parameter, u' ').first))
+        // A file may be followed by its parameters, after a blank. A path that leads out of its
+        // drive's mirror is never looked up: a menu file is not to find out what exists
+        // elsewhere on this computer.
+        const QString head = splitAtChar(parameter, u' ').first;
+        const std::optional<bool> whole = mirrored(*drive, folder, parameter);
+        if (whole == true)
+            return;
+        const std::optional<bool> beforeBlank =
+            head == parameter ? whole : mirrored(*drive, folder, head);
+        if (beforeBlank == true)
+            return;
+        if (!beforeBlank)
+            add(path, line, Severity::Error,
+                translate("Путь \"%1\" ведёт за пределы диска телефона").arg(parameter));
+        else
             add(path, line, Severity::Warning,
                 (folder ? translate("Папки \"%1\" нет в зеркале телефона")
                         : translate("Файла \"%1\" нет в зеркале телефона"))
                     .arg(parameter));
     }
 
+    // Whether a phone path's folder or file is in its drive's mirror; nothing when the path
+    // leads out of the mirror.
+    std::optional<bool> mirrored(const PhoneDrive& drive, bool folder, const QString& phonePath)
+    {
+        auto files = m_mirrors.find(&drive);
+        if (files == m_mirrors.end())
+            files = m_mirrors
+                        .emplace(&drive, joinPath(m_input.programDir,
+                                                  QString::fromLatin1(drive.mirrorTail)))
+                        .first;
+        const QFileInfo entry = files->second.fileBelow(phonePath.sliced(2));
+        if (entry.filePath().isEmpty())
+            return std::nullopt;
+        const QString local = entry.filePath();
+        auto known = m_mirrored.find(local);
+        if (known == m_mirrored.end())
+            known = m_mirrored.insert(local, folder ? folderExists(local) : fileExists(local));
+        return *known;
+    }
+
     const CheckInput& m_input;
+    const std::function<bool()>& m_stopRequested;
     MenuFolderFiles m_pictureFiles;
     QString m_mnuFolder;
     QStringList m_menuFiles;
     QHash<QString, std::optional<QString>> m_pictureProblems;
-    // Whether a phone path's mirror exists, by local path.
+    // The files of each drive's mirror, and whether a phone path's mirror exists, by local path.
+    std::map<const PhoneDrive*, MenuFolderFiles> m_mirrors;
     QHash<QString, bool> m_mirrored;
     std::optional<QSet<QString>> m_entryNames;
     bool m_entryListFound = false;
@@ -530,9 +594,9 @@ private:
 
 } // namespace
 
-QList<Finding> checkWorkspace(const CheckInput& input)
+QList<Finding> checkWorkspace(const CheckInput& input, const std::function<bool()>& stopRequested)
 {
-    return WorkspaceChecker(input).run();
+    return WorkspaceChecker(input, stopRequested).run();
 }
 
 QString severityName(Finding::Severity severity)

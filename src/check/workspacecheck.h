@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A check of a whole menu folder before it goes to the phone: the menu files, menu.cfg and the
 // pictures, entry points and phone mirror folders they name. It reads the files with the same
 // code the editor and the preview use.
@@ -35,8 +37,11 @@ struct CheckInput
     QHash<QString, QStringList> openDocuments;
 };
 
-// The findings, menu.cfg's first, then the menu files' in name order, each in line order.
-QList<Finding> checkWorkspace(const CheckInput& input);
+// The findings, menu.cfg's first, then the menu files' in name order, each in line order. The
+// check asks stopRequested (when given) at every line and ends early once it says yes; what it
+// found until then is of no use.
+QList<Finding> checkWorkspace(const CheckInput& input,
+                              const std::function<bool()>& stopRequested = {});
 
 // "ошибка" or "предупреждение", in the current language.
 QString severityName(Finding::Severity severity);

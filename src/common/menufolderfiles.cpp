@@ -22,6 +22,8 @@ MenuFolderFiles::MenuFolderFiles(const QString& menuFolder)
 QFileInfo MenuFolderFiles::fileBelow(const QString& backslashTail)
 {
     const QString path = QDir::cleanPath(joinPath(m_root, backslashTail));
+    if (path == m_root)
+        return QFileInfo(path);
     if (!isBelow(m_root, path))
         return QFileInfo();
     // Looking for a link first also tells, for a file that is none, whether it is there.

@@ -5,16 +5,18 @@
 #include <QString>
 
 // The files a menu folder's values name, never outside the folder. A menu folder is often
-// someone else's work, and its values (picture names of menu.cfg, item icons) are not to reach
-// any other file: a name that leads out of the folder by ".." or through a link names no file.
-// The folders looked at are remembered, so one object serves a whole render.
+// someone else's work, and its values (picture names of menu.cfg, item icons, the phone paths of
+// items, looked up in a phone drive's mirror folder) are not to reach any other file: a name
+// that leads out of the folder by ".." or through a link names no file. The folders looked at
+// are remembered, so one object serves a whole render.
 class MenuFolderFiles
 {
 public:
     explicit MenuFolderFiles(const QString& menuFolder);
 
-    // The file a tail written with backslashes names below the menu folder
-    // ("\data\images\icons\a.png"), or an empty file information when it leads outside.
+    // The file or folder a tail written with backslashes names below the folder
+    // ("\data\images\icons\a.png"; "\" for the folder itself), or an empty file information
+    // when it leads outside.
     QFileInfo fileBelow(const QString& backslashTail);
 
 private:

@@ -2,15 +2,23 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
 
 namespace {
 
 // Every wording translate has given, in whichever language was current, with its Russian text.
 // It holds only interface texts, so it stays as small as the dictionary.
+// Work beside the window (the workspace check) translates too, so the table is guarded.
 QHash<QString, QByteArray>& wordingSources()
 {
     static QHash<QString, QByteArray> sources;
     return sources;
+}
+
+QMutex& wordingSourcesLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 QString wordingOf(const char* russianText)
@@ -29,6 +37,7 @@ bool endsAsPrefix(const QString& wording)
 QString translate(const char* russianText)
 {
     QString wording = wordingOf(russianText);
+    const QMutexLocker locker(&wordingSourcesLock());
     wordingSources().insert(wording, QByteArray(russianText));
     return wording;
 }
@@ -37,22 +46,26 @@ QString reworded(const QString& shownText)
 {
     if (shownText.isEmpty())
         return shownText;
-    const auto& sources = wordingSources();
-    // translate adds to the table: the source is copied out before it is called.
-    if (const auto found = sources.constFind(shownText); found != sources.cend()) {
-        const QByteArray source = *found;
-        return translate(source.constData());
-    }
-
-    // The longest wording that begins the text, for texts composed as wording + data.
+    // translate adds to the table: the source is copied out, and the table let go, before it is
+    // called.
     qsizetype longest = 0;
     QByteArray source;
-    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
-        const QString& wording = it.key();
-        if (wording.size() > longest && wording.size() < shownText.size() &&
-            endsAsPrefix(wording) && shownText.startsWith(wording)) {
-            longest = wording.size();
-            source = it.value();
+    {
+        const QMutexLocker locker(&wordingSourcesLock());
+        const auto& sources = wordingSources();
+        if (const auto found = sources.constFind(shownText); found != sources.cend()) {
+            longest = shownText.size();
+            source = *found;
+        } else {
+            // The longest wording that begins the text, for texts composed as wording + data.
+            for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+                const QString& wording = it.key();
+                if (wording.size() > longest && wording.size() < shownText.size() &&
+                    endsAsPrefix(wording) && shownText.startsWith(wording)) {
+                    longest = wording.size();
+                    source = it.value();
+                }
+            }
         }
     }
     if (longest == 0)

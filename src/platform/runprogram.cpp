@@ -24,28 +24,22 @@ QString cannotStart(const QString& program, const QString& reason)
 
 } // namespace
 
-QStringList programArguments(const QString& parameters)
-{
-    return QProcess::splitCommand(parameters);
-}
-
-QString runProgram(const QString& program, const QString& parameters, const QString& folder)
+QString runProgram(const QString& program, const QStringList& arguments, const QString& folder)
 {
     if (!QFileInfo(program).isFile())
         return cannotStart(program, translate("файл не найден."));
 
     QProcess process;
-    QStringList arguments = programArguments(parameters);
     if (isWindowsProgram(program)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
             return cannotStart(program, translate("это программа Windows, а wine не установлен."));
-        arguments.prepend(program);
         process.setProgram(wine);
+        process.setArguments(QStringList{program} + arguments);
     } else {
         process.setProgram(program);
+        process.setArguments(arguments);
     }
-    process.setArguments(arguments);
     process.setWorkingDirectory(folder);
     if (!process.startDetached())
         return cannotStart(program, process.errorString());

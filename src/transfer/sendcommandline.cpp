@@ -2,9 +2,9 @@
 
 #include "links/phonedrives.h"
 
-QString sendParameters(const QString& fileName, const QString& driveName, const QString& folder)
+QStringList toolArguments(const QString& fileName, const QString& driveName, const QString& folder)
 {
-    return fileName + QStringLiteral(" \\") + driveName + folder + fileName;
+    return {fileName, u'\\' + driveName + folder + fileName};
 }
 
 PickedDestination pickedDestination(const QString& phonePath)

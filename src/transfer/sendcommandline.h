@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct PhoneDrive;
 
@@ -12,10 +13,10 @@ struct PhoneDrive;
 inline constexpr const char* defaultCfgSendFolder = "\\ZBin\\smenu\\Data\\";
 inline constexpr const char* defaultMenuSendFolder = "\\ZBin\\smenu\\mnu\\";
 
-// The tool's parameter text: the local file's name, a blank and the destination. Nothing is
-// quoted or corrected: a name with a blank reaches the tool as two arguments, and a folder typed
-// without its backslashes gives a destination without them.
-QString sendParameters(const QString& fileName, const QString& driveName, const QString& folder);
+// The tool's two arguments: the local file's name and the destination, each whole whatever it
+// holds. Nothing is corrected: a folder typed without its backslashes gives a destination
+// without them.
+QStringList toolArguments(const QString& fileName, const QString& driveName, const QString& folder);
 
 // A phone folder chosen as the destination (0:\ZBin\smenu): the drive its first character names
 // (null when none) and the folder after the drive, ending with a backslash (\ZBin\smenu\).

@@ -73,9 +73,10 @@ void SendCommands::startTool(const char* tool, const QString& path)
 {
     const QString program = m_state.programPath(u"\\Data\\cobex\\"_s + QString::fromLatin1(tool));
     const QString fileName = path.isEmpty() ? QString() : fileNamePart(path);
-    const QString parameters = sendParameters(fileName, m_dialog->driveName(), m_dialog->folder());
+    const QStringList arguments =
+        toolArguments(fileName, m_dialog->driveName(), m_dialog->folder());
     const QString folder = path.isEmpty() ? QString() : QDir::toNativeSeparators(folderPart(path));
-    const QString error = runProgram(program, parameters, folder);
+    const QString error = runProgram(program, arguments, folder);
     if (!error.isEmpty())
         m_prompts.error(error);
 }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void pathsOutsideWindows1251();
     void readingPrefersWindows1251UnlessOnlyUtf8Exists();
     void damagedLengthByteReadsTheField();
+    void flagBytes_data();
+    void flagBytes();
     void readingTheFile();
     void writeFailureNamesTheFile();
 };
@@ -145,6 +147,29 @@ void TestSettingsRecord::damagedLengthByteReadsTheField()
                   "\xff"
                   "ABCDEFGHIJK");
     QCOMPARE(decodeSettings(bytes)->language, u"ABCDEFGHIJ"_s);
+}
+
+void TestSettingsRecord::flagBytes_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("set");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << true;
+    // Any byte but 0 counts as set, as the program that wrote it meant a true.
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("0xFF") << 0xFF << true;
+}
+
+void TestSettingsRecord::flagBytes()
+{
+    QFETCH(int, byte);
+    QFETCH(bool, set);
+    QByteArray bytes = encodeSettings({});
+    bytes.replace(12, 4, QByteArray(4, char(byte)));
+    const std::optional<SettingsRecord> read = decodeSettings(bytes);
+    QVERIFY(read);
+    QCOMPARE((QList<bool>{read->wallpaper, read->digits, read->startButton, read->outline}),
+             QList<bool>(4, set));
 }
 
 void TestSettingsRecord::readingTheFile()

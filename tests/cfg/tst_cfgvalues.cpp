@@ -177,6 +177,8 @@ private Q_SLOTS:
     void undoAndRedoRestoreTheLine_data();
     void undoAndRedoRestoreTheLine();
     void sliderDragIsOneStep();
+    void sliderDraggedBackLeavesNoStep_data();
+    void sliderDraggedBackLeavesNoStep();
     void doubleClickGoesFurther_data();
     void doubleClickGoesFurther();
     void replacingTheLinesHidesTheBoxes_data();
@@ -702,6 +704,27 @@ void TestCfgValues::sliderDragIsOneStep()
     QCOMPARE(editor.line(0), u"ItemColor :64FD0000"_s);
     editor.press("UndoCfgButton");
     QCOMPARE(editor.line(0), u"ItemColor :64FE0000"_s);
+}
+
+void TestCfgValues::sliderDraggedBackLeavesNoStep_data()
+{
+    QTest::addColumn<QByteArray>("slider");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("red there and back") << "RedSlider"_ba << QList<int>{40, 200, 0};
+    QTest::newRow("alpha there and back") << "AlphaSlider"_ba << QList<int>{30, 100};
+}
+
+// A drag that ends where it started leaves the line as it was and nothing to undo.
+void TestCfgValues::sliderDraggedBackLeavesNoStep()
+{
+    QFETCH(QByteArray, slider);
+    QFETCH(QList<int>, positions);
+    ValueEditor editor({u"ItemColor :64FF0000"_s});
+    editor.select(0);
+    editor.drag(slider.constData(), positions);
+    QCOMPARE(editor.line(0), u"ItemColor :64FF0000"_s);
+    QVERIFY(!editor.find<QToolButton>("UndoCfgButton")->isEnabled());
+    QVERIFY(!editor.find<QToolButton>("RedoCfgButton")->isEnabled());
 }
 
 void TestCfgValues::doubleClickGoesFurther_data()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -75,8 +76,13 @@ QString describe(const QList<Finding>& findings)
 }
 
 // Fails unless the findings are this one alone; its message need only contain the expected one.
+// An expected finding without a message stands for none at all.
 void expectOnly(const QList<Finding>& findings, const Finding& expected)
 {
+    if (expected.message.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), qPrintable(describe(findings)));
+        return;
+    }
     QVERIFY2(findings.size() == 1, qPrintable(describe(findings)));
     QCOMPARE(findings.first().file, expected.file);
     QCOMPARE(findings.first().line, expected.line);
@@ -100,6 +106,10 @@ private Q_SLOTS:
     void menuLines_data();
     void menuLines();
     void menuFilesAsAWhole();
+    void mainMenuAndSubmenus_data();
+    void mainMenuAndSubmenus();
+    void cfgFileItself_data();
+    void cfgFileItself();
     void openDocumentsStandInForTheFiles();
 };
 
@@ -128,6 +138,23 @@ void TestWorkspaceCheck::cfgLines_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("typo in a key") << u"ItemColour :64FFFFFF"_s << QString() << Severity::Warning
                                    << u"может быть, ItemColor?"_s;
+    QTest::newRow("typo in a short key")
+        << u"Y1 :5"_s << QString() << Severity::Warning << u"может быть, Y0?"_s;
+    QTest::newRow("typo at the most letters a key may be off")
+        << u"SmItmBrdr :64FFFFFF"_s << QString() << Severity::Warning
+        << u"может быть, SmItemBorder?"_s;
+    QTest::newRow("one letter more than a key may be off")
+        << u"StrtBtnImg :s.png"_s << QString() << Severity::Warning
+        << u"Неизвестный ключ \"StrtBtnImg\""_s;
+    QTest::newRow("key longer than the key it means")
+        << u"xxxxxxSubCursorImg :a.png"_s << QString() << Severity::Warning
+        << u"может быть, SubCursorImg?"_s;
+    QTest::newRow("key a letter too long to mean one")
+        << u"xxxxxxxSubCursorImg :a.png"_s << QString() << Severity::Warning
+        << u"Неизвестный ключ \"xxxxxxxSubCursorImg\""_s;
+    QTest::newRow("key far longer than every known key")
+        << QString(5000, u'x') + u" :1"_s << QString() << Severity::Warning
+        << u"Неизвестный ключ \""_s + QString(40, u'x') + u"…\""_s;
     QTest::newRow("key after a blank")
         << u" X0 :5"_s << QString() << Severity::Warning << u"строка должна начинаться с него"_s;
     QTest::newRow("bad colour digit")
@@ -138,6 +165,10 @@ void TestWorkspaceCheck::cfgLines_data()
         << u"SelItemColor :65000000"_s << QString() << Severity::Warning << u"Прозрачность 65"_s;
     QTest::newRow("offset no number")
         << u"ItemXofsMain :1.5"_s << QString() << Severity::Error << u"не является целым"_s;
+    QTest::newRow("offset 0") << u"ItemXofsMain :0"_s << QString() << Severity::Warning
+                              << QString();
+    QTest::newRow("offset 320") << u"ItemYofsMain :320"_s << QString() << Severity::Warning
+                                << QString();
     QTest::newRow("offset off screen")
         << u"ItemTextXofs :321"_s << QString() << Severity::Warning << u"вне экрана"_s;
     QTest::newRow("negative offset")
@@ -208,6 +239,12 @@ void TestWorkspaceCheck::menuLines_data()
         << u"x|#1|ROOTMENU|z"_s << Severity::Warning << u"нет параметра"_s;
     QTest::newRow("call address") << u"x|#1|CALL|XYZ|#1"_s << Severity::Error
                                   << u"\"XYZ\" не шестнадцатеричный адрес"_s;
+    QTest::newRow("four call arguments")
+        << u"x|#1|CALL|A0|#1|S2|W3|#4"_s << Severity::Error << QString();
+    QTest::newRow("four lib arguments")
+        << u"x|#1|LIB|1F|#1|#2|#3|#4"_s << Severity::Error << QString();
+    QTest::newRow("five lib arguments")
+        << u"x|#1|LIB|1F|#1|#2|#3|#4|Sx"_s << Severity::Error << u"5 аргументов"_s;
     QTest::newRow("five call arguments")
         << u"x|#1|CALL|A0|#1|#2|#3|#4|#5"_s << Severity::Error << u"5 аргументов"_s;
     QTest::newRow("lib argument form")
@@ -220,12 +257,39 @@ void TestWorkspaceCheck::menuLines_data()
         << u"x|#1|FOLDER|0:\\Misc"_s << Severity::Warning << u"Папки \"0:\\Misc\""_s;
     QTest::newRow("file not mirrored")
         << u"x|#1|FILE|1:\\boot.ini"_s << Severity::Warning << u"Файла \"1:\\boot.ini\""_s;
+    QTest::newRow("file followed by its arguments")
+        << u"x|#1|FILE|0:\\ZBin\\player.elf -x 1"_s << Severity::Warning << QString();
+    // A phone path that leads out of its drive's mirror is never looked up: a menu file is not to
+    // find out which files exist elsewhere on this computer.
+    const QString upAndUp = QString(u"..\\"_s).repeated(30);
+    QTest::newRow("folder leading out of the drive")
+        << u"x|#1|FOLDER|0:\\"_s + upAndUp + u"tmp"_s << Severity::Error
+        << u"ведёт за пределы диска телефона"_s;
+    QTest::newRow("file leading out of the drive")
+        << u"x|#1|FILE|0:\\ZBin\\"_s + upAndUp + u"etc\\passwd"_s << Severity::Error
+        << u"ведёт за пределы диска телефона"_s;
+    QTest::newRow("file leading into another drive")
+        << u"x|#1|FILE|1:\\..\\0\\ZBin\\player.elf"_s << Severity::Error
+        << u"ведёт за пределы диска телефона"_s;
+    QTest::newRow("file with arguments leading out")
+        << u"x|#1|FILE|0:\\..\\..\\..\\fs\\0\\ZBin\\player.elf x"_s << Severity::Error
+        << u"ведёт за пределы диска телефона"_s;
+    QTest::newRow("folder going up and back down")
+        << u"x|#1|FOLDER|0:\\ZBin\\..\\ZBin"_s << Severity::Warning << QString();
+    QTest::newRow("drive root") << u"x|#1|FOLDER|0:\\"_s << Severity::Warning << QString();
     QTest::newRow("not a phone path")
         << u"x|#1|FOLDER|ZBin\\smenu"_s << Severity::Warning << u"не путь на телефоне"_s;
     QTest::newRow("icon missing") << u"x|icons\\gone.png|FILES|"_s << Severity::Warning
                                   << u"Нет рисунка"_s;
+    QTest::newRow("icon leading out of the menu folder")
+        << u"x|..\\..\\..\\..\\..\\etc\\passwd|FILES|"_s << Severity::Warning
+        << u"лежит вне папки меню"_s;
     QTest::newRow("icon number") << u"x|#3AG|FILES|"_s << Severity::Warning
                                  << u"Номер иконки \"#3AG\""_s;
+    QTest::newRow("name of 30 characters")
+        << QString(30, u'н') + u"|#1|FILES|"_s << Severity::Warning << QString();
+    QTest::newRow("name of 31 characters") << QString(31, u'н') + u"|#1|FILES|"_s
+                                           << Severity::Warning << u"длиннее 30 символов (31)"_s;
     QTest::newRow("long name") << u"Очень-длинное-название-пункта-меню-40симв|#1|FILES|"_s
                                << Severity::Warning << u"длиннее 30 символов (41)"_s;
 }
@@ -269,6 +333,86 @@ void TestWorkspaceCheck::menuFilesAsAWhole()
     QVERIFY(!findings.isEmpty());
     QCOMPARE(findings.first().severity, Severity::Error);
     QVERIFY(findings.first().message.contains(u"main.mnu"_s));
+}
+
+void TestWorkspaceCheck::mainMenuAndSubmenus_data()
+{
+    QTest::addColumn<int>("mainItems"); // main.mnu is filled up to this many items
+    QTest::addColumn<QStringList>("mainAdded");
+    QTest::addColumn<QStringList>("menus");    // further menu files: a name, then its item lines
+    QTest::addColumn<QStringList>("findings"); // file name, line, a part of the message
+    QTest::newRow("main menu of 256 items")
+        << 256 << QStringList() << QStringList() << QStringList();
+    QTest::newRow("main menu of 257 items")
+        << 257 << QStringList() << QStringList() << QStringList{u"main.mnu:0:257"_s};
+    // The phone ignores letter case in file names: whatever a submenu with capitals opens is
+    // reached too.
+    QTest::newRow("submenu reached from a menu file with capitals")
+        << 0 << QStringList{u"Сервис|#1|SUBMENU|Tools.mnu"_s}
+        << QStringList{u"Tools.mnu"_s, u"Ещё|#1|SUBMENU|more.mnu"_s, u"more.mnu"_s,
+                       u"Назад|#1|ROOTMENU"_s}
+        << QStringList();
+    QTest::newRow("menu that nothing opens")
+        << 0 << QStringList() << QStringList{u"Tools.mnu"_s, u"Назад|#1|ROOTMENU"_s}
+        << QStringList{u"Tools.mnu:0:не открывается"_s};
+}
+
+void TestWorkspaceCheck::mainMenuAndSubmenus()
+{
+    QFETCH(int, mainItems);
+    QFETCH(QStringList, mainAdded);
+    QFETCH(QStringList, menus);
+    QFETCH(QStringList, findings);
+    CleanWorkspace workspace;
+    workspace.main.append(mainAdded);
+    while (workspace.main.size() < mainItems)
+        workspace.main.append(u"Ява|#7|JAPP|"_s);
+    QMap<QString, QStringList> menuLines;
+    QString menu;
+    for (const QString& text : std::as_const(menus)) {
+        if (!text.contains(u'|'))
+            menu = text;
+        else
+            menuLines[menu].append(text);
+    }
+    for (auto it = menuLines.cbegin(); it != menuLines.cend(); ++it)
+        workspace.root.writeFile(u"Data/sMenu/mnu/"_s + it.key(), joinTextLines(it.value()));
+    const QList<Finding> found = workspace.check();
+    QVERIFY2(found.size() == findings.size(), qPrintable(describe(found)));
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QStringList expected = findings.at(i).split(u':');
+        QCOMPARE(found.at(i).file, workspace.file(u"mnu/"_s + expected.at(0)));
+        QCOMPARE(found.at(i).line, expected.at(1).toInt());
+        QVERIFY2(found.at(i).message.contains(expected.at(2)), qPrintable(describe(found)));
+    }
+}
+
+void TestWorkspaceCheck::cfgFileItself_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Severity>("severity");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << u"missing"_s << Severity::Warning << u"Нет файла menu.cfg"_s;
+    // A pipe would keep a reader waiting: it is said what it is, as for a menu file.
+    QTest::newRow("pipe") << u"pipe"_s << Severity::Error << u"это не обычный файл"_s;
+    QTest::newRow("folder") << u"folder"_s << Severity::Error << u"Не удаётся открыть файл"_s;
+}
+
+void TestWorkspaceCheck::cfgFileItself()
+{
+    QFETCH(QString, kind);
+    QFETCH(Severity, severity);
+    QFETCH(QString, message);
+    CleanWorkspace workspace;
+    workspace.check();
+    const QString cfg = workspace.root.path(u"Data/sMenu/data/menu.cfg"_s);
+    QVERIFY(QFile::remove(cfg));
+    if (kind == u"pipe"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(cfg).constData(), 0600), 0);
+    else if (kind == u"folder"_s)
+        QVERIFY(QDir().mkpath(cfg));
+    expectOnly(checkWorkspace({workspace.menuFolder(), workspace.root.root(), {}}),
+               {workspace.file(u"data/menu.cfg"_s), 0, severity, message});
 }
 
 void TestWorkspaceCheck::openDocumentsStandInForTheFiles()

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void saveWritesBytesAndRefreshesMainMenuPreview();
     void saveAsListsOnlyInBufferFiles_data();
     void saveAsListsOnlyInBufferFiles();
+    void deleteCurrentFile_data();
     void deleteCurrentFile();
     void deleteFailureKeepsFileBound();
     void chooseFolderWithoutMenuCfg();
@@ -422,15 +424,29 @@ void TestMenuFiles::saveAsListsOnlyInBufferFiles()
     }
 }
 
+void TestMenuFiles::deleteCurrentFile_data()
+{
+    QTest::addColumn<bool>("goneBefore");
+    QTest::newRow("file on disk") << false;
+    // Another program removed it first: there is nothing to fail at, the editor lets it go.
+    QTest::newRow("file already gone from disk") << true;
+}
+
 void TestMenuFiles::deleteCurrentFile()
 {
+    QFETCH(bool, goneBefore);
     EditorFixture editor;
     const QString games = editor.writeMenuFolderFile(u"mnu/games.mnu"_s, twoLines);
     editor.writeMenuFolderFile(u"mnu/main.mnu"_s, {});
     editor.start(games);
+    if (goneBefore) {
+        QVERIFY(QFile::remove(games));
+        QTRY_VERIFY(editor.find<QLabel>("HelpLine")->text().contains(u"удалён"_s));
+    }
     editor.prompts.answerNext(true);
     QTest::mouseClick(editor.find<QToolButton>("DeleteFileButton"), Qt::LeftButton);
 
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Error), 0);
     const auto question = editor.prompts.shownOf(ScriptedPrompts::Kind::Question).first();
     QCOMPARE(question.title, u"TAVO - Редактор меню"_s);
     QCOMPARE(question.text, u"Вы действительно хотите удалить файл "_s + games + u'?');

@@ -220,6 +220,7 @@ void TestPreviewScene::initTestCase()
 {
     m_workspace.picture(u"bg150.png"_s, {40, 150}, backgroundGreen);
     m_workspace.picture(u"item20.png"_s, {30, 20}, Qt::gray);
+    m_workspace.picture(u"item20.bmp"_s, {30, 20}, Qt::gray);
     m_workspace.picture(u"step.Png"_s, {30, 20}, Qt::gray);
     m_workspace.picture(u"item.jpg"_s, {30, 20}, Qt::gray);
     m_workspace.picture(u"calls.png"_s, {24, 24}, iconRed);
@@ -247,6 +248,8 @@ void TestPreviewScene::itemPlacement_data()
         << QStringList{u"X0 :0"_s} << three << 0 << QList<int>{254, 254, 254} << 0;
     QTest::newRow("ItemImg 20 high steps the items")
         << QStringList{u"ItemImg :item20.png"_s} << three << 1 << QList<int>{214, 234, 254} << 1;
+    QTest::newRow("ItemImg BMP steps the items as a PNG does")
+        << QStringList{u"ItemImg :item20.bmp"_s} << three << 1 << QList<int>{214, 234, 254} << 1;
     QTest::newRow("ItemImg extension in any letter case")
         << QStringList{u"ItemImg :step.Png"_s} << three << 2 << QList<int>{214, 234, 254} << 2;
     QTest::newRow("ItemImg JPEG does not step")

@@ -35,10 +35,11 @@ void TestSendCore::parametersNameTheDestination_data()
     QTest::newRow("folder without backslashes")
         << u"menu.cfg"_s << u"Data"_s << u"ZBin\\smenu"_s
         << QStringList{u"menu.cfg"_s, u"\\DataZBin\\smenumenu.cfg"_s};
-    QTest::newRow("name with a blank")
-        << u"my menu.mnu"_s << u"MMCard"_s << u"\\"_s
-        << QStringList{u"my"_s, u"menu.mnu"_s, u"\\MMCard\\my"_s, u"menu.mnu"_s};
-    QTest::newRow("no file") << QString() << u"Data"_s << QString() << QStringList{u"\\Data"_s};
+    QTest::newRow("name with a blank") << u"my menu.mnu"_s << u"MMCard"_s << u"\\"_s
+                                       << QStringList{u"my menu.mnu"_s, u"\\MMCard\\my menu.mnu"_s};
+    // The set-up tool without a menu file: the arguments keep their places.
+    QTest::newRow("no file") << QString() << u"Data"_s << QString()
+                             << QStringList{QString(), u"\\Data"_s};
 }
 
 void TestSendCore::parametersNameTheDestination()
@@ -47,7 +48,7 @@ void TestSendCore::parametersNameTheDestination()
     QFETCH(QString, drive);
     QFETCH(QString, folder);
     QFETCH(QStringList, arguments);
-    QCOMPARE(programArguments(sendParameters(file, drive, folder)), arguments);
+    QCOMPARE(toolArguments(file, drive, folder), arguments);
 }
 
 void TestSendCore::pickedPhoneFolder_data()
@@ -96,7 +97,7 @@ void TestSendCore::toolsThatCannotStartAreReported()
         if (executable)
             QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeUser);
     }
-    const QString error = runProgram(tool, u"a b"_s, folder.root());
+    const QString error = runProgram(tool, {u"a b"_s}, folder.root());
     QVERIFY(error.contains(u"obexcopy.exe"_s));
     QVERIFY(error.contains(reason));
 }

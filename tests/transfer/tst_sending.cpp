@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,6 +31,33 @@ QString installTool(TempWorkspace& workspace, const QString& name)
     QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeUser);
     return record;
 }
+
+// A Windows tool, which starts through wine: only its first bytes matter.
+void installWindowsTool(TempWorkspace& workspace, const QString& name)
+{
+    workspace.writeFile(u"Data/cobex/"_s + name, QByteArray("MZ\x90\x00 windows program", 20));
+}
+
+// A stand-in for wine in a folder put first on PATH: it records as the tool stand-ins do, with
+// the tool it is asked to run first, into that tool's record.
+class WineStandIn
+{
+public:
+    explicit WineStandIn(TempWorkspace& workspace) : m_path(qgetenv("PATH"))
+    {
+        const QString wine = workspace.writeFile(
+            u"bin/wine"_s, "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } "
+                           "> \"$1.record.tmp\" && mv \"$1.record.tmp\" \"$1.record\"\n");
+        QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeUser);
+        qputenv("PATH", QFile::encodeName(workspace.path(u"bin"_s)) + ':' + m_path);
+    }
+    ~WineStandIn() { qputenv("PATH", m_path); }
+    WineStandIn(const WineStandIn&) = delete;
+    WineStandIn& operator=(const WineStandIn&) = delete;
+
+private:
+    const QByteArray m_path;
+};
 
 // The working folder and the arguments the tool was started with.
 QStringList recorded(const QString& record)
@@ -92,6 +121,8 @@ private Q_SLOTS:
     void sendsMenuCfgSavedFirst();
     void menuFileDestinations_data();
     void menuFileDestinations();
+    void argumentsReachTheToolsWhole_data();
+    void argumentsReachTheToolsWhole();
     void foldersAreRememberedPerKind();
     void noToTheUnsavedQuestionSendsNothing();
     void cancelledDestinationSavesButStartsNothing();
@@ -132,7 +163,7 @@ void TestSending::menuFileDestinations_data()
         << QStringList{u"games.mnu"_s, u"\\Data\\ZBin\\smenu\\mnu\\games.mnu"_s};
     QTest::newRow("name with a blank")
         << u"Data/sMenu/mnu"_s << u"my games.mnu"_s
-        << QStringList{u"my"_s, u"games.mnu"_s, u"\\Data\\ZBin\\smenu\\mnu\\my"_s, u"games.mnu"_s};
+        << QStringList{u"my games.mnu"_s, u"\\Data\\ZBin\\smenu\\mnu\\my games.mnu"_s};
 }
 
 void TestSending::menuFileDestinations()
@@ -147,6 +178,63 @@ void TestSending::menuFileDestinations()
     editor.sendMenu();
     QCOMPARE(recorded(editor.copyRecord),
              QStringList{canonical(editor.workspace.path(folder))} + arguments);
+}
+
+void TestSending::argumentsReachTheToolsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("throughWine");
+    const QList<std::pair<const char*, std::pair<QString, QString>>> cases = {
+        {"blanks", {u"my  games .mnu"_s, u"\\My Folder\\"_s}},
+        {"double quotes", {u"say \"hi\".mnu"_s, u"\\\"q\" \\"_s}},
+        {"single quotes", {u"it's.mnu"_s, u"\\'s'\\"_s}},
+        {"semicolon", {u"a;b.mnu"_s, u"\\c; d\\"_s}},
+        {"command substitution", {u"$(touch made).mnu"_s, u"\\$(id) `id`\\"_s}},
+        {"Cyrillic", {u"Игры и музыка.mnu"_s, u"\\Папка Ё\\"_s}},
+        {"200-character path", {u"games.mnu"_s, u'\\' + QString(198, u'd') + u'\\'}},
+    };
+    for (const bool throughWine : {false, true}) {
+        for (const auto& [row, texts] : cases)
+            QTest::addRow("%s%s", row, throughWine ? ", through wine" : "")
+                << texts.first << texts.second << throughWine;
+    }
+}
+
+// Each argument reaches the tool whole, as it stands: no shell sees it, nothing splits it.
+void TestSending::argumentsReachTheToolsWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(bool, throughWine);
+    SendFixture editor;
+    const QString setupRecord = installTool(editor.workspace, u"obexsetup.exe"_s);
+    std::optional<WineStandIn> wine;
+    QStringList toolPaths; // what wine is asked to run, before the arguments
+    if (throughWine) {
+        wine.emplace(editor.workspace);
+        for (const QString& tool : {u"obexcopy.exe"_s, u"obexsetup.exe"_s}) {
+            installWindowsTool(editor.workspace, tool);
+            toolPaths.append(editor.workspace.path(u"Data/cobex/"_s + tool));
+        }
+    }
+    const QString path = editor.writeMenuFolderFile(u"mnu/"_s + name, "a|i|FILE|x\r\n");
+    editor.start(path);
+    editor.confirmDestination(u"Data"_s, folder);
+    editor.sendMenu();
+    const QStringList expected = {canonical(editor.menuFolderFile(u"mnu"_s)), name,
+                                  u"\\Data"_s + folder + name};
+    QStringList copied = recorded(editor.copyRecord);
+    if (throughWine)
+        QCOMPARE(copied.takeAt(1), toolPaths.at(0));
+    QCOMPARE(copied, expected);
+
+    QTest::mouseClick(editor.find<QPushButton>("CobexSetupButton"), Qt::LeftButton);
+    QStringList setUp = recorded(setupRecord);
+    if (throughWine)
+        QCOMPARE(setUp.takeAt(1), toolPaths.at(1));
+    QCOMPARE(setUp, expected);
+    QVERIFY(!editor.workspace.exists(u"Data/sMenu/mnu/made"_s));
 }
 
 void TestSending::foldersAreRememberedPerKind()
@@ -203,7 +291,8 @@ void TestSending::setUpToolWithoutAMenuFile()
     editor.start();
     QTest::mouseClick(editor.find<QPushButton>("CobexSetupButton"), Qt::LeftButton);
     // No working folder is given: the tool starts in the editor's own.
-    QCOMPARE(recorded(setupRecord), (QStringList{canonical(QDir::currentPath()), u"\\Data"_s}));
+    QCOMPARE(recorded(setupRecord),
+             (QStringList{canonical(QDir::currentPath()), QString(), u"\\Data"_s}));
 }
 
 void TestSending::missingToolIsReported()
