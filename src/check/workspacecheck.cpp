@@ -122,8 +122,8 @@ public:
     WorkspaceChecker(const CheckInput& input, const std::function<bool()>& stopRequested)
         : m_input(input), m_stopRequested(stopRequested), m_pictureFiles(input.menuFolder)
     {
-        m_mnuFolder = joinPath(input.menuFolder, u"\\mnu"_s);
-        m_menuFiles = findFiles(m_mnuFolder, u"*.mnu"_s);
+        m_menuFileFolder = joinPath(input.menuFolder, u"\\mnu"_s);
+        m_menuFiles = findFiles(m_menuFileFolder, u"*.mnu"_s);
         std::sort(m_menuFiles.begin(), m_menuFiles.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -373,10 +373,10 @@ private:
     {
         const QString main = menuFileNamed(u"main.mnu"_s);
         if (main.isEmpty())
-            add(m_mnuFolder, 0, Severity::Error, translate("Нет главного меню main.mnu"));
+            add(m_menuFileFolder, 0, Severity::Error, translate("Нет главного меню main.mnu"));
         QHash<QString, QStringList> submenusOf;
         for (const QString& name : std::as_const(m_menuFiles)) {
-            const QString path = m_mnuFolder + u'/' + name;
+            const QString path = m_menuFileFolder + u'/' + name;
             const std::optional<QStringList> lines = linesOf(path);
             if (!lines)
                 continue;
@@ -411,7 +411,7 @@ private:
         }
         for (const QString& name : std::as_const(m_menuFiles)) {
             if (!reached.contains(name.toLower()))
-                add(m_mnuFolder + u'/' + name, 0, Severity::Warning,
+                add(m_menuFileFolder + u'/' + name, 0, Severity::Warning,
                     translate("Это меню не открывается ни из главного меню, ни из его подменю"));
         }
     }
@@ -581,7 +581,7 @@ private:
     const CheckInput& m_input;
     const std::function<bool()>& m_stopRequested;
     MenuFolderFiles m_pictureFiles;
-    QString m_mnuFolder;
+    QString m_menuFileFolder;
     QStringList m_menuFiles;
     QHash<QString, std::optional<QString>> m_pictureProblems;
     // The files of each drive's mirror, and whether a phone path's mirror exists, by local path.
