@@ -8,6 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-l10n-tools # CMake's LinguistTools and lrelease, for the dictionary
+    qt6-translations-l10n        # Qt's own texts (buttons, standard dialogs) in Russian
     fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file
 )

@@ -1,6 +1,7 @@
 #include "languagecommands.h"
 
 #include "common/appstate.h"
+#include "common/messagelanguage.h"
 #include "common/paths.h"
 #include "common/rewording.h"
 #include "common/translate.h"
@@ -22,13 +23,15 @@ LanguageCommands::LanguageCommands(AppState& state, QComboBox& languageBox, QObj
 {
     setObjectName(u"LanguageCommands"_s);
     connect(&m_box, &QComboBox::activated, this, &LanguageCommands::chooseLanguage);
+    if (loadQtRussianTexts(m_qtRussian))
+        QCoreApplication::installTranslator(&m_qtRussian);
 }
 
 LanguageCommands::~LanguageCommands()
 {
-    // The translator is the application's: it must not outlive the window that chose it.
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_dictionary);
+    // The translators are the application's: they must not outlive the window that chose them.
+    QCoreApplication::removeTranslator(&m_dictionary);
+    QCoreApplication::removeTranslator(&m_qtRussian);
 }
 
 QString LanguageCommands::loadDictionary()
@@ -50,10 +53,14 @@ bool LanguageCommands::switchTo(const QString& name)
     const bool toSource = name == sourceLanguage;
     if (!toSource && !(m_loaded && name == m_dictionaryLanguage))
         return false;
-    if (toSource && m_installed)
+    if (toSource && m_installed) {
         QCoreApplication::removeTranslator(&m_dictionary);
-    else if (!toSource && !m_installed)
+        if (!m_qtRussian.isEmpty())
+            QCoreApplication::installTranslator(&m_qtRussian);
+    } else if (!toSource && !m_installed) {
+        QCoreApplication::removeTranslator(&m_qtRussian);
         QCoreApplication::installTranslator(&m_dictionary);
+    }
     m_installed = !toSource;
 
     m_state.setApplicationTitle(reworded(m_state.applicationTitle()));

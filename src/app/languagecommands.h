@@ -10,7 +10,8 @@ class QComboBox;
 // The interface language: the dictionary Data\language.lng, the language box and the
 // switch between the Russian texts the program is written in and the dictionary's language.
 // Switching re-words the application title and every open window at once; windows, messages
-// and hints made later take the current language through translate.
+// and hints made later take the current language through translate. Qt's own texts (the buttons
+// of message boxes, the standard dialogs) follow the same switch.
 class LanguageCommands : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ private:
     AppState& m_state;
     QComboBox& m_box;
     QTranslator m_dictionary;
+    // Qt's own texts in Russian, installed while the interface is Russian.
+    QTranslator m_qtRussian;
     bool m_loaded = false;
     bool m_installed = false;
     QString m_dictionaryLanguage;

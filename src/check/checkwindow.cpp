@@ -5,6 +5,7 @@
 #include "common/translate.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,20 +60,41 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void CheckWindow::showChecking()
 {
+    m_checking = true;
     m_model->setFindings({}, QString());
-    m_summary->setText(translate("Проверка..."));
+    showSummary();
+}
+
+void CheckWindow::showSummary()
+{
+    const QList<Finding>& findings = m_model->findings();
+    const auto errors = std::count_if(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.severity == Finding::Severity::Error;
+    });
+    if (m_checking)
+        m_summary->setText(translate("Проверка..."));
+    else if (findings.isEmpty())
+        m_summary->setText(translate("Ошибок нет."));
+    else
+        m_summary->setText(
+            translate("Ошибок: %1, предупреждений: %2.").arg(errors).arg(findings.size() - errors));
+}
+
+void CheckWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    showSummary();
+    if (!m_checking && !m_model->findings().isEmpty())
+        Q_EMIT recheckRequested();
 }
 
 void CheckWindow::showFindings(const QList<Finding>& findings, const QString& menuFolder)
 {
+    m_checking = false;
     m_model->setFindings(findings, menuFolder);
-    const auto errors = std::count_if(findings.begin(), findings.end(), [](const Finding& f) {
-        return f.severity == Finding::Severity::Error;
-    });
-    m_summary->setText(findings.isEmpty() ? translate("Ошибок нет.")
-                                          : translate("Ошибок: %1, предупреждений: %2.")
-                                                .arg(errors)
-                                                .arg(findings.size() - errors));
+    showSummary();
     for (int column = 0; column < 3; ++column)
         m_list->resizeColumnToContents(column);
     if (!findings.isEmpty())

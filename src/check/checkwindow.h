@@ -27,10 +27,18 @@ Q_SIGNALS:
     void findingActivated(const Finding& finding);
     void recheckRequested();
 
+protected:
+    // The summary is said again in the new language, and shown findings are checked anew, so
+    // that their messages are in it too.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showSummary();
+
     FindingsModel* m_model;
     QTreeView* m_list;
     QLabel* m_summary;
     QPushButton* m_recheck;
     QPushButton* m_close;
+    bool m_checking = false;
 };

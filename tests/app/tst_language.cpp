@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +68,11 @@ QMap<QString, QString> interfaceTexts(QWidget* window)
             for (int i = 0; i < box->count(); ++i)
                 add(u"item %1"_s.arg(i), box->itemText(i));
         }
+        if (auto* header = qobject_cast<QHeaderView*>(object); header && header->model()) {
+            for (int i = 0; i < header->count(); ++i)
+                add(u"heading %1"_s.arg(i),
+                    header->model()->headerData(i, header->orientation()).toString());
+        }
         if (auto* action = qobject_cast<QAction*>(object)) {
             add(u"action"_s, action->text());
             add(u"action hint"_s, action->toolTip());
@@ -104,6 +112,8 @@ private Q_SLOTS:
     void menuFileNamesStayAsTheyAre();
     void englishAtStartWordsTheWarnings();
     void unreadableDictionaryDisablesTheLanguageBox();
+    void checkWindowSpeaksTheCurrentLanguage();
+    void qtOwnTextsFollowTheLanguage();
 };
 
 void TestLanguage::everyOpenWindowIsReworded()
@@ -226,6 +236,51 @@ void TestLanguage::unreadableDictionaryDisablesTheLanguageBox()
     QVERIFY(editor.find<QToolButton>("StartupWarningsButton")->isVisible());
     QCOMPARE(editor.state.errorNotes(),
              u"Не удаётся прочитать словарь \\Data\\language.lng - выбор языка невозможен"_s);
+}
+
+// The check window, made with the main window and filled later, speaks the current language:
+// its headings, its summary and the severities of its findings.
+void TestLanguage::checkWindowSpeaksTheCurrentLanguage()
+{
+    EditorFixture editor;
+    editor.installDictionary();
+    editor.writeMenuFolderFile(u"mnu/main.mnu"_s,
+                               "A-menu-item-name-of-more-than-30-letters|#1|ROOTMENU\r\n");
+    editor.start();
+    QTest::keyClick(&editor.window(), Qt::Key_F9);
+    auto* summary = editor.find<QLabel>("CheckSummary");
+    QTRY_VERIFY(summary->text().startsWith(u"Ошибок: 0, предупреждений: "_s));
+
+    chooseLanguage(editor, u"English"_s);
+    // The findings are checked anew, with their messages in English.
+    QTRY_VERIFY(summary->text().startsWith(u"Errors: "_s));
+    auto* window = editor.find<QWidget>("CheckWindow");
+    const QStringList left = russianTexts(interfaceTexts(window));
+    QVERIFY2(left.isEmpty(), qPrintable(u"Still in Russian:\n"_s + left.join(u'\n')));
+    QVERIFY2(summary->text().startsWith(u"Errors: 0, warnings: "_s), qPrintable(summary->text()));
+    const QAbstractItemModel* findings = editor.find<QTreeView>("Findings")->model();
+    QCOMPARE(findings->headerData(0, Qt::Horizontal).toString(), u"Severity"_s);
+    QCOMPARE(findings->index(0, 0).data().toString(), u"warning"_s);
+    QStringList messages;
+    for (int row = 0; row < findings->rowCount(); ++row)
+        messages.append(findings->index(row, 3).data().toString());
+    QVERIFY2(messages.contains(u"The name is longer than 30 characters (40)"_s),
+             qPrintable(messages.join(u'\n')));
+}
+
+// Qt's own texts (the buttons of message boxes, the standard dialogs) are Russian while the
+// interface is, and English with it.
+void TestLanguage::qtOwnTextsFollowTheLanguage()
+{
+    EditorFixture editor;
+    editor.installDictionary();
+    editor.start();
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    QCOMPARE(yes(), u"&Да"_s);
+    chooseLanguage(editor, u"English"_s);
+    QCOMPARE(yes(), u"&Yes"_s);
+    chooseLanguage(editor, u"Русский"_s);
+    QCOMPARE(yes(), u"&Да"_s);
 }
 
 QTEST_MAIN(TestLanguage)
