@@ -844,6 +844,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Shortcuts</translation>
     </message>
     <message>
+        <source>Шрифт Times New Roman не установлен, пункты рисуются шрифтом </source>
+        <translation>Times New Roman is not installed; the items are drawn in </translation>
+    </message>
+    <message>
         <source>Шрифт пунктов (по умолчанию Times New Roman).</source>
         <translation>Font of the items (Times New Roman by default).</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -58,7 +59,15 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     auto* fontLabel = new QLabel(translate("Шрифт:"), this);
     fontLabel->setGeometry(6, 20, 48, 22);
     m_font = named(new QFontComboBox(this), "FontBox");
+    // Until a font is chosen the items are drawn in Times New Roman, and the box says so; where
+    // that font is not installed, its hint names the one drawn in its place.
     m_font->setCurrentIndex(-1);
+    m_font->setEditText(QString::fromLatin1(defaultItemFont));
+    const QString drawnFamily = QFontInfo(QFont(m_font->currentText())).family();
+    if (drawnFamily != m_font->currentText())
+        m_font->setToolTip(translate("Шрифт Times New Roman не установлен, пункты рисуются "
+                                     "шрифтом ") +
+                           drawnFamily);
     m_font->setGeometry(56, 20, 140, 22);
     fontLabel->setBuddy(m_font);
     m_font->setAccessibleName(fontLabel->text());

@@ -15,6 +15,10 @@
 // and the positioned elements it produces. Coordinates are pixels of the phone screen, origin at
 // its top-left corner.
 
+// Item texts use this font when none is chosen; where it is not installed, the system draws its
+// serif font in its place.
+inline constexpr const char* defaultItemFont = "Times New Roman";
+
 // How the preview is drawn, as the options group sets it.
 struct PreviewSettings
 {
@@ -24,7 +28,7 @@ struct PreviewSettings
     QColor background = Qt::yellow;
     // The wallpaper file the user chose, a local path; empty when none was chosen.
     QString chosenWallpaper;
-    // The font of the item texts; empty means "Times New Roman".
+    // The font of the item texts; empty means defaultItemFont.
     QString fontName;
     // The text size in points; none leaves the label's own default size.
     std::optional<int> fontPoints = 10;

@@ -25,8 +25,6 @@ namespace {
 // The applet's own picture format, which the preview cannot show; only this exact spelling
 // is recognised as such.
 const QString phonePictureExtension = u".gpf"_s;
-// Item texts use this font when none is chosen; it falls back to the system's serif font.
-const QString defaultFontName = u"Times New Roman"_s;
 // The size of an item text when the size box is empty.
 constexpr int labelDefaultPoints = 8;
 // The screen is drawn at 96 pixels an inch, as on the PC the menus are made on.
@@ -88,7 +86,8 @@ QImage transparentPicture(const QString& path, const QImage& picture)
 
 QFont itemFont(const PreviewSettings& settings)
 {
-    QFont font(settings.fontName.isEmpty() ? defaultFontName : settings.fontName);
+    QFont font(settings.fontName.isEmpty() ? QString::fromLatin1(defaultItemFont)
+                                           : settings.fontName);
     font.setStyleHint(QFont::Serif);
     const int points = settings.fontPoints.value_or(labelDefaultPoints);
     // Rounded as the PC rounds a point size to pixels; a text is at least one pixel high.

@@ -375,6 +375,9 @@ void TestPreviewOptions::optionsRedraw()
     QVERIFY(editor.prompts.shown().isEmpty());
 
     auto* font = editor.find<QFontComboBox>("FontBox");
+    // Until a font is chosen the box names the one the items are drawn with.
+    QCOMPARE(font->currentText(), u"Times New Roman"_s);
+    QCOMPARE(label()->font.family(), u"Times New Roman"_s);
     font->setCurrentIndex(font->findText(u"DejaVu Sans"_s));
     QCOMPARE(label()->font.family(), u"DejaVu Sans"_s);
 
