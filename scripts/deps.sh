@@ -11,6 +11,7 @@ packages=(
     qt6-translations-l10n        # Qt's own texts (buttons, standard dialogs) in Russian
     fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file
+    help2man lintian # the manual pages, made from --help; Debian's checker of the package
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` and `cpack -G DEB` make of the build, as a desktop sees it.
-# Usage: check.sh files|desktop-file|metainfo|package|first-run
+# Usage: check.sh files|desktop-file|metainfo|package|lintian|first-run
 # The environment names SOURCE_DIR, BUILD_DIR, APP_ID and MIME_TYPE.
 set -euo pipefail
 
@@ -97,6 +97,17 @@ package)
     for library in libqt6widgets6 qt6-qpa-plugins; do
         [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
     done
+    ;;
+lintian)
+    # Debian's own checker finds nothing to say about the package (it only grumbles, on
+    # standard error, when it runs as root).
+    need cpack
+    need lintian
+    cpack --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" ||
+        { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+    lintian --no-cfg "$work"/*.deb 2>"$work/lintian.log" >"$work/tags" ||
+        { cat "$work/tags" "$work/lintian.log" >&2; fail "lintian could not check the package"; }
+    [[ ! -s $work/tags ]] || { cat "$work/tags" >&2; fail "lintian has something to say"; }
     ;;
 first-run)
     # An installed program keeps its workspace in the user's data folder and starts it from
