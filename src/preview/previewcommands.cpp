@@ -55,6 +55,9 @@ PreviewInput PreviewCommands::renderInput(QSize screen) const
 
 void PreviewCommands::render()
 {
+    // The phone view draws the other screen sizes as the picture is shown: the renders share
+    // one look at the files.
+    m_pictures.beginLook();
     m_scene = buildPreviewScene(renderInput(m_screen.screenSize()), std::move(m_scene.stage),
                                 m_state.previewCursor(), messagesTo(m_prompts), &m_pictures);
     m_state.setPreviewCursor(m_scene.cursor);
@@ -63,6 +66,7 @@ void PreviewCommands::render()
     if (m_scene.end == PreviewScene::End::Completed)
         m_screen.setScreenVisible(true);
     showScene();
+    m_pictures.endLook();
     if (m_scene.end == PreviewScene::End::Failed)
         m_prompts.error(m_scene.error);
     watchDrawnFiles();
