@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,44 @@ QRect deviceArea(const QRect& area, qreal ratio)
     return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
 }
 
+// The smallest rectangle holding every pixel of an area that differs between two pictures of
+// the same size and format; empty when none does.
+QRect changedRect(const QImage& before, const QImage& after, const QRect& area)
+{
+    const qsizetype rowBytes = qsizetype(area.width()) * sizeof(QRgb);
+    const auto rowAt = [&area](const QImage& image, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
+    };
+    int top = area.top();
+    while (top <= area.bottom() &&
+           std::memcmp(rowAt(before, top), rowAt(after, top), rowBytes) == 0)
+        ++top;
+    if (top > area.bottom())
+        return QRect();
+    int bottom = area.bottom();
+    while (std::memcmp(rowAt(before, bottom), rowAt(after, bottom), rowBytes) == 0)
+        --bottom;
+    int left = area.right();
+    int right = area.left();
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* old = rowAt(before, y);
+        const QRgb* now = rowAt(after, y);
+        for (int x = 0; x < left - area.left(); ++x) {
+            if (old[x] != now[x]) {
+                left = area.left() + x;
+                break;
+            }
+        }
+        for (int x = area.width() - 1; x > right - area.left(); --x) {
+            if (old[x] != now[x]) {
+                right = area.left() + x;
+                break;
+            }
+        }
+    }
+    return QRect(QPoint(std::min(left, right), top), QPoint(std::max(left, right), bottom));
+}
+
 } // namespace
 
 PhoneCanvas::PhoneCanvas(QWidget* parent) : QWidget(parent)
@@ -28,14 +68,41 @@ PhoneCanvas::PhoneCanvas(QWidget* parent) : QWidget(parent)
     setObjectName(u"PhoneCanvas"_s);
     setAccessibleName(translate("Экран телефона"));
     setFocusPolicy(Qt::StrongFocus);
+    // The canvas paints every one of its pixels, so nothing is painted under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     fitToPicture();
 }
 
-void PhoneCanvas::setPicture(const QImage& picture)
+void PhoneCanvas::setPicture(const QImage& picture, const QList<QRect>& parts)
 {
+    const QImage before = m_picture;
     m_picture = picture;
-    fitToPicture();
-    update();
+    const bool comparable = !before.isNull() && before.size() == picture.size() &&
+                            before.format() == picture.format() && picture.depth() == 32 &&
+                            m_enlargedFrom == before.cacheKey() &&
+                            m_enlargedFactor == m_zoom * devicePixelRatioF();
+    if (!comparable) {
+        fitToPicture();
+        update();
+        return;
+    }
+    m_enlargedFrom = picture.cacheKey();
+    for (const QRect& part : parts) {
+        const QRect changed = changedRect(before, picture, part.intersected(picture.rect()));
+        if (!changed.isEmpty())
+            renew(changed);
+    }
+}
+
+void PhoneCanvas::renew(const QRect& changed)
+{
+    // Pixels that show a pixel of the rectangle lie at most one device pixel outside its
+    // enlarged box when the screen's scale is fractional.
+    const QRect device =
+        deviceArea(changed, m_enlargedFactor).adjusted(-1, -1, 1, 1).intersected(m_enlargedArea);
+    enlargeInto(m_enlarged, device.topLeft() - m_enlargedArea.topLeft(), m_picture,
+                m_enlargedFactor, device);
+    update(QRect(changed.topLeft() * m_zoom, changed.size() * m_zoom).adjusted(-1, -1, 1, 1));
 }
 
 void PhoneCanvas::setZoom(int zoom)
@@ -59,6 +126,7 @@ void PhoneCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (m_picture.isNull()) {
+        painter.fillRect(rect(), palette().window());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          translate("Предпросмотр не нарисован."));
         return;

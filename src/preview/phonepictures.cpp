@@ -78,18 +78,25 @@ const QList<QSize>& phoneScreenSizes()
     return sizes;
 }
 
-QImage enlargedPart(const QImage& picture, qreal factor, const QRect& target)
+namespace {
+
+// The part of the enlarged picture inside target.
+QRect enlargedArea(const QImage& picture, qreal factor, const QRect& target)
 {
     const QSize whole(int(std::ceil(picture.width() * factor)),
                       int(std::ceil(picture.height() * factor)));
-    const QRect shown = target.intersected(QRect(QPoint(0, 0), whole));
-    if (shown.isEmpty() || factor <= 0)
-        return QImage();
+    return factor > 0 ? target.intersected(QRect(QPoint(0, 0), whole)) : QRect();
+}
+
+} // namespace
+
+void enlargeInto(QImage& image, QPoint at, const QImage& picture, qreal factor, const QRect& target)
+{
+    const QRect shown = enlargedArea(picture, factor, target);
+    if (shown.isEmpty() || image.depth() != 32)
+        return;
     const QImage source =
         picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-    QImage result(shown.size(), source.format());
-    if (result.isNull())
-        return result;
     // The picture's pixel under the centre of each device pixel, worked out once a column.
     const auto sourceOf = [factor](int device, int last) {
         return std::min(int((device + 0.5) / factor), last);
@@ -100,9 +107,10 @@ QImage enlargedPart(const QImage& picture, qreal factor, const QRect& target)
     int madeFrom = -1;
     for (int y = 0; y < shown.height(); ++y) {
         const int sourceRow = sourceOf(shown.top() + y, source.height() - 1);
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(at.y() + y)) + at.x();
         if (sourceRow == madeFrom) {
-            std::memcpy(out, result.constScanLine(y - 1), size_t(shown.width()) * sizeof(QRgb));
+            std::memcpy(out, out - image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        size_t(shown.width()) * sizeof(QRgb));
             continue;
         }
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow));
@@ -110,6 +118,16 @@ QImage enlargedPart(const QImage& picture, qreal factor, const QRect& target)
             out[x] = in[columns[size_t(x)]];
         madeFrom = sourceRow;
     }
+}
+
+QImage enlargedPart(const QImage& picture, qreal factor, const QRect& target)
+{
+    const QRect shown = enlargedArea(picture, factor, target);
+    if (shown.isEmpty())
+        return QImage();
+    QImage result(shown.size(), picture.depth() == 32 ? picture.format() : QImage::Format_ARGB32);
+    if (!result.isNull())
+        enlargeInto(result, QPoint(0, 0), picture, factor, shown);
     return result;
 }
 

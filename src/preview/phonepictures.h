@@ -23,6 +23,10 @@ constexpr int largestZoom = 8;
 // one (a screen scaled by 1.25) gives squares that differ by at most a pixel. The part of target
 // outside the enlarged picture is left out.
 QImage enlargedPart(const QImage& picture, qreal factor, const QRect& target);
+// Writes the same part into an image of 32 bits a pixel, from its point at on: a part of an
+// enlarged picture made anew in place.
+void enlargeInto(QImage& image, QPoint at, const QImage& picture, qreal factor,
+                 const QRect& target);
 // The whole picture made a whole factor larger.
 QImage enlarged(const QImage& picture, int factor);
 

@@ -72,7 +72,7 @@ PhoneView::PhoneView(QWidget* parent) : QWidget(parent, Qt::Window)
     m_fitAction = windowAction({QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(m_fit, &QPushButton::clicked, m_fitAction, &QAction::trigger);
     setFocusProxy(m_canvas);
-    showPicture(QImage());
+    showPicture(QImage(), {});
 }
 
 QAction* PhoneView::windowAction(const QList<QKeySequence>& keys)
@@ -83,9 +83,9 @@ QAction* PhoneView::windowAction(const QList<QKeySequence>& keys)
     return action;
 }
 
-void PhoneView::showPicture(const QImage& picture)
+void PhoneView::showPicture(const QImage& picture, const QList<QRect>& screens)
 {
-    m_canvas->setPicture(picture);
+    m_canvas->setPicture(picture, screens);
     m_save->setEnabled(!picture.isNull());
 }
 

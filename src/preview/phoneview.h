@@ -31,9 +31,9 @@ public:
     QAction* zoomOutAction() const { return m_zoomOut; }
     QAction* fitAction() const { return m_fitAction; }
 
-    // Shows a picture (at one phone pixel a pixel); a null one says the preview is not drawn,
-    // and nothing can be saved.
-    void showPicture(const QImage& picture);
+    // Shows a picture (at one phone pixel a pixel) made of screens in these places; a null one
+    // says the preview is not drawn, and nothing can be saved.
+    void showPicture(const QImage& picture, const QList<QRect>& screens);
     // The largest zoom at which the whole picture shows without scrolling.
     int fittingZoom() const;
 

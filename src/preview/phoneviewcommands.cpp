@@ -89,13 +89,14 @@ void PhoneViewCommands::redraw()
     m_stale = false;
     m_shown.clear();
     if (!m_preview.screenShown()) {
-        m_view.showPicture(QImage());
+        m_view.showPicture(QImage(), {});
         return;
     }
     const QImage& previewPicture = m_preview.image();
     if (!m_view.allScreensBox()->isChecked()) {
-        m_shown.append({QRect(QPoint(0, 0), previewPicture.size()), m_preview.scene()});
-        m_view.showPicture(previewPicture);
+        const QRect whole(QPoint(0, 0), previewPicture.size());
+        m_shown.append({whole, m_preview.scene()});
+        m_view.showPicture(previewPicture, {whole});
         return;
     }
     // The preview's own size is the preview's scene; each other size is a render of its own,
@@ -116,7 +117,7 @@ void PhoneViewCommands::redraw()
         pictures.append(paintPreview(scene, size));
         m_shown.append({places.at(index), std::move(scene)});
     }
-    m_view.showPicture(screensSideBySide(pictures));
+    m_view.showPicture(screensSideBySide(pictures), places);
 }
 
 std::pair<int, QString> PhoneViewCommands::lineAt(QPoint canvasPoint) const
