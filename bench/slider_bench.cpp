@@ -2,7 +2,8 @@
 // preview, with auto-update on: the line of menu.cfg is rewritten, the preview of a 255-item
 // main menu (each item with its own picture, 240x320, a JPEG wallpaper) is drawn anew and the
 // phone screen repaints. Then the same with the phone view open, showing all three screen sizes
-// at 4x, whole: the other two sizes are drawn too and the view repaints what changed. Prints the
+// at 4x, whole: the other two sizes are drawn too and the view repaints what changed; and with
+// the view, a step of the X0 number, which moves the whole menu on every screen. Prints the
 // median and the worst of 100 steps of each.
 // Run: build/bench/bench_slider
 
@@ -44,16 +45,17 @@ struct Timings
     std::vector<double> processor;
 };
 
-// Steps the slider one to the left at a time, the pictures' caches warm after the first steps.
-// After each step the windows repaint what their widgets asked to, as the event loop has them.
-Timings stepSlider(QSlider* red, const QList<QWidget*>& windows)
+// Presses the keys on a control in turn, one a step, the pictures' caches warm after the first
+// steps. After each step the windows repaint what their widgets asked to, as the event loop has
+// them.
+Timings stepControl(QWidget* control, const QList<Qt::Key>& keys, const QList<QWidget*>& windows)
 {
     Timings timings;
     for (int step = 0; step < warmUps + steps; ++step) {
         const std::clock_t started = std::clock();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(red, Qt::Key_Left);
+        QTest::keyClick(control, keys.at(step % keys.size()));
         const qint64 drawn = timer.nsecsElapsed();
         for (QWidget* window : windows)
             QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
@@ -98,7 +100,7 @@ int main(int argc, char* argv[])
     QSlider* red = editor.find<QSlider>("RedSlider");
     const auto* preview = editor.find<PreviewCommands>("PreviewCommands");
 
-    const Timings previewOnly = stepSlider(red, {&editor.window()});
+    const Timings previewOnly = stepControl(red, {Qt::Key_Left}, {&editor.window()});
 
     // The phone view, all three screens at 4x, its window large enough to show them whole.
     editor.trigger("PhoneViewAction");
@@ -110,7 +112,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     if (view->canvas()->visibleRegion().boundingRect().size() != picture)
         qFatal("the phone view does not show the whole picture");
-    const Timings phoneView = stepSlider(red, {&editor.window(), view});
+    const Timings phoneView = stepControl(red, {Qt::Key_Left}, {&editor.window(), view});
 
     // Every step went through: the line and the drawn texts carry the last red.
     const int lastRed = red->value();
@@ -121,6 +123,13 @@ int main(int argc, char* argv[])
     const QColor drawn = label == elements.end() ? QColor() : label->colour;
     if (lastRed != 255 - 2 * (warmUps + steps) || drawn.red() != lastRed)
         qFatal("the steps did not reach the preview (red %d, drawn %d)", lastRed, drawn.red());
+
+    // An edited line that moves the whole menu: X0 stepped in its number box, up and down.
+    clickRow(lines, int(cfg.indexOf(u"X0 :20"_s)));
+    const Timings moved = stepControl(editor.find<QWidget>("ValEBox"), {Qt::Key_Up, Qt::Key_Down},
+                                      {&editor.window(), view});
+    if (!lines->lines().contains(u"X0 :21"_s))
+        qFatal("the steps did not reach the line X0");
     std::printf("slider step to the repainted preview, %d items each with its own picture, "
                 "240x320, %d steps:\n",
                 benchItemCount, steps);
@@ -128,5 +137,7 @@ int main(int argc, char* argv[])
     std::printf("phone view open, all three screens at 4x (%dx%d pixels, all shown):\n",
                 picture.width(), picture.height());
     report("preview and phone view", phoneView);
+    std::printf("the same view, X0 stepped in its number box (the whole menu moves):\n");
+    report("preview and phone view", moved);
     return 0;
 }

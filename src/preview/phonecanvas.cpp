@@ -147,5 +147,11 @@ void PhoneCanvas::paintEvent(QPaintEvent* event)
         m_enlargedFrom = m_picture.cacheKey();
         m_enlargedFactor = factor;
     }
-    painter.drawImage(QPointF(m_enlargedArea.topLeft()) / ratio, m_enlarged);
+    // Each rectangle to repaint is copied on its own: a copy clipped to several rectangles at
+    // once goes through every line of the picture between them.
+    const QPointF corner = QPointF(m_enlargedArea.topLeft()) / ratio;
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(corner, m_enlarged);
+    }
 }
