@@ -36,7 +36,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString settingsGroup = u"PhoneView"_s;
-constexpr int startZoom = 2;
 // A wheel's notch turns it this far.
 constexpr int wheelStep = 120;
 // A hint shows no more of a very long line than this, in pixels.
@@ -137,10 +136,17 @@ std::pair<int, QString> PhoneViewCommands::lineAt(QPoint canvasPoint) const
 bool PhoneViewCommands::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_view) {
-        if (event->type() == QEvent::Show && m_stale)
-            redraw();
-        else if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Show) {
+            if (m_stale)
+                redraw();
+            // Opened for the first time, the view shows the picture as large as it fits.
+            if (m_fitWhenShown && !m_view.canvas()->picture().isNull()) {
+                m_fitWhenShown = false;
+                fitZoom();
+            }
+        } else if (event->type() == QEvent::Hide) {
             keepPlace();
+        }
     } else if (watched == m_view.canvas()) {
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -295,7 +301,8 @@ void PhoneViewCommands::restorePlace()
     QSettings settings(programSettingsPath(m_state.programDir()), QSettings::IniFormat);
     settings.beginGroup(settingsGroup);
     m_view.restoreGeometry(settings.value(u"geometry"_s).toByteArray());
-    m_view.zoomBox()->setValue(settings.value(u"zoom"_s, startZoom).toInt());
+    m_fitWhenShown = !settings.contains(u"zoom"_s);
+    m_view.zoomBox()->setValue(settings.value(u"zoom"_s, smallestZoom).toInt());
     m_view.allScreensBox()->setChecked(settings.value(u"allScreens"_s, false).toBool());
 }
 

@@ -75,6 +75,8 @@ private:
     QList<PreviewStage> m_stages;
     // The preview changed while the view was closed: it redraws when it opens.
     bool m_stale = true;
+    // No zoom was kept yet: the first opening chooses the largest that fits.
+    bool m_fitWhenShown = false;
     // Where the zoom's change keeps the picture still; none: the middle of the window.
     std::optional<QPoint> m_zoomAnchor;
     // The wheel's turn not yet a whole step (a step is 120).
