@@ -21,7 +21,7 @@ PhoneView::PhoneView(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"PhoneView"_s);
     setWindowTitle(translate("Телефон"));
-    resize(720, 520);
+    resize(760, 760);
 
     auto* zoomLabel = new QLabel(translate("Увеличение:"), this);
     m_zoom = new QSpinBox(this);

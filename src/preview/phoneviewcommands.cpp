@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -162,11 +163,13 @@ bool PhoneViewCommands::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             const QString hint = translate("Строка %1: %2").arg(QString::number(line), text);
-            QToolTip::showText(help->globalPos(),
-                               QFontMetrics(QToolTip::font())
-                                   .elidedText(hint, Qt::ElideRight, widestHint)
-                                   .toHtmlEscaped(),
-                               m_view.canvas());
+            // Shown as written, whatever marks the line holds.
+            QToolTip::showText(
+                help->globalPos(),
+                Qt::convertFromPlainText(
+                    QFontMetrics(QToolTip::font()).elidedText(hint, Qt::ElideRight, widestHint),
+                    Qt::WhiteSpaceNoWrap),
+                m_view.canvas());
             return true;
         }
         case QEvent::MouseButtonDblClick: {

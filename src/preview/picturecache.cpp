@@ -81,13 +81,13 @@ PictureRead PictureCache::read(const QFileInfo& file, QSize cut)
 
 void PictureCache::beginRender()
 {
-    if (!m_looking)
+    if (m_looks == 0)
         ++m_render;
 }
 
 void PictureCache::endRender()
 {
-    if (m_looking)
+    if (m_looks > 0)
         return;
     m_entries.removeIf(
         [this](const QHash<Key, Entry>::iterator entry) { return entry->render != m_render; });
@@ -96,21 +96,23 @@ void PictureCache::endRender()
 void PictureCache::beginLook()
 {
     beginRender();
-    m_looking = true;
+    ++m_looks;
 }
 
 void PictureCache::endLook()
 {
-    m_looking = false;
+    if (--m_looks > 0)
+        return;
     m_lookFiles.reset();
     endRender();
 }
 
 MenuFolderFiles* PictureCache::lookFiles(const QString& menuFolder)
 {
-    if (!m_looking)
+    if (m_looks == 0)
         return nullptr;
-    if (!m_lookFiles || m_lookFiles->folder() != menuFolder)
+    if (!m_lookFiles)
         m_lookFiles.emplace(menuFolder);
-    return &*m_lookFiles;
+    // A render of another menu folder within the look finds its files itself.
+    return m_lookFiles->folder() == menuFolder ? &*m_lookFiles : nullptr;
 }

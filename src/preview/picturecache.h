@@ -52,10 +52,12 @@ public:
 
     // The renders of one moment (the same menu drawn for each screen size) share one look at
     // the files: from its beginning to its end they count as one render, and the menu folder's
-    // files are found once for all of them (lookFiles).
+    // files are found once for all of them (lookFiles). A look begun within a look (a render
+    // run while a message of another waits) is part of it.
     void beginLook();
     void endLook();
-    // The menu folder's files as the look finds them; none outside a look.
+    // The menu folder's files as the look finds them; none outside a look. They last until the
+    // look ends.
     MenuFolderFiles* lookFiles(const QString& menuFolder);
 
     qsizetype count() const { return m_entries.size(); }
@@ -86,6 +88,6 @@ private:
 
     QHash<Key, Entry> m_entries;
     quint64 m_render = 0;
-    bool m_looking = false;
+    int m_looks = 0;
     std::optional<MenuFolderFiles> m_lookFiles;
 };
