@@ -126,8 +126,8 @@ int main(int argc, char* argv[])
 
     // An edited line that moves the whole menu: X0 stepped in its number box, up and down.
     clickRow(lines, int(cfg.indexOf(u"X0 :20"_s)));
-    const Timings moved = stepControl(editor.find<QWidget>("ValEBox"), {Qt::Key_Up, Qt::Key_Down},
-                                      {&editor.window(), view});
+    const Timings moved = stepControl(editor.find<QWidget>("NumberField"),
+                                      {Qt::Key_Up, Qt::Key_Down}, {&editor.window(), view});
     if (!lines->lines().contains(u"X0 :21"_s))
         qFatal("the steps did not reach the line X0");
     std::printf("slider step to the repainted preview, %d items each with its own picture, "

@@ -114,7 +114,7 @@ void TestPhoneView::init()
     m_editor = std::make_unique<EditorFixture>();
     QVERIFY(seedWorkspace(sampleData, editor().workspace.root()));
     editor().start();
-    editor().trigger("phoneViewAction");
+    editor().trigger("PhoneViewAction");
     QVERIFY(view()->isVisible());
     QVERIFY(!canvas()->picture().isNull());
 }
@@ -227,7 +227,7 @@ void TestPhoneView::allScreensFollowThePreview()
         QTest::keyClick(canvas(), Qt::Key_End);
     } else if (change == u"menu.cfg"_s) {
         // The item texts turn red in the editor only; tavu-render reads a copy saved with it.
-        auto* cfg = editor().find<LineList>("CFG");
+        auto* cfg = editor().find<LineList>("CfgLines");
         const int row = int(cfg->lines().indexOf(u"ItemColor :64FFFFFF"_s));
         QVERIFY(row >= 0);
         cfg->replaceLine(row, u"ItemColor :640000FF"_s);
@@ -477,7 +477,7 @@ void TestPhoneView::keepsItsPlaceInThePreferences()
     QVERIFY(seedWorkspace(sampleData, next.workspace.root()));
     QVERIFY(QFile::copy(preferences, programSettingsPath(next.workspace.root())));
     next.start();
-    next.trigger("phoneViewAction");
+    next.trigger("PhoneViewAction");
     auto* reopened = next.find<PhoneView>("PhoneView");
     QCOMPARE(reopened->size(), QSize(640, 480));
     QCOMPARE(reopened->zoomBox()->value(), 4);
