@@ -668,8 +668,8 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Editor of the "Start" menu files of a mobile phone.</translation>
     </message>
     <message>
-        <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона.</source>
-        <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen.</translation>
+        <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона, умноженный на увеличение.</source>
+        <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen times the zoom.</translation>
     </message>
     <message>
         <source>Синий (B):</source>

@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         translate("Рисует предпросмотр главного меню (mnu\\main.mnu и data\\menu.cfg папки меню) "
-                  "в файл PNG размером с экран телефона."));
+                  "в файл PNG размером с экран телефона, умноженный на увеличение."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
