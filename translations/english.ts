@@ -72,6 +72,10 @@
         <translation>- - JAPP - Shows the list of Java applications with icons.</translation>
     </message>
     <message>
+        <source>--size и --all-sizes вместе не задаются.</source>
+        <translation>--size and --all-sizes cannot be given together.</translation>
+    </message>
+    <message>
         <source>0 - LIB - вызов библиотечной функции</source>
         <translation>0 - LIB - calls a library function</translation>
     </message>
@@ -200,6 +204,14 @@
         <translation>Warning</translation>
     </message>
     <message>
+        <source>Все три экрана рядом, с размером под каждым.</source>
+        <translation>All three screens side by side, each with its size under it.</translation>
+    </message>
+    <message>
+        <source>Все экраны</source>
+        <translation>All screens</translation>
+    </message>
+    <message>
         <source>Вставить</source>
         <translation>Paste</translation>
     </message>
@@ -304,6 +316,10 @@
         <translation>Picture of the Start button (task bar)</translation>
     </message>
     <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
         <source>Клавиши</source>
         <translation>Keys</translation>
     </message>
@@ -346,6 +362,10 @@
     <message>
         <source>Название</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Наибольшее увеличение, при котором картинка видна целиком (Ctrl+0)</source>
+        <translation>The largest zoom at which the whole picture shows (Ctrl+0)</translation>
     </message>
     <message>
         <source>Настройка COBEX...</source>
@@ -562,6 +582,10 @@
         <translation>Move down</translation>
     </message>
     <message>
+        <source>По размеру окна</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
         <source>Подменю</source>
         <translation>Submenu</translation>
     </message>
@@ -582,8 +606,16 @@
         <translation>Preview</translation>
     </message>
     <message>
+        <source>Предпросмотр в отдельном окне: увеличение, все экраны, картинка в файл (F6)</source>
+        <translation>The preview in a window of its own: zoom, all screens, a picture to a file (F6)</translation>
+    </message>
+    <message>
         <source>Предпросмотр изображения</source>
         <translation>Picture preview</translation>
+    </message>
+    <message>
+        <source>Предпросмотр не нарисован.</source>
+        <translation>The preview is not drawn.</translation>
     </message>
     <message>
         <source>Прозрачность (A):</source>
@@ -636,12 +668,16 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Editor of the "Start" menu files of a mobile phone.</translation>
     </message>
     <message>
-        <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона.</source>
-        <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen.</translation>
+        <source>Рисует предпросмотр главного меню (mnu\main.mnu и data\menu.cfg папки меню) в файл PNG размером с экран телефона, умноженный на увеличение.</source>
+        <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen times the zoom.</translation>
     </message>
     <message>
         <source>Синий (B):</source>
         <translation>Blue (B):</translation>
+    </message>
+    <message>
+        <source>Сколько пикселей экрана на пиксель телефона (Ctrl+плюс, Ctrl+минус, Ctrl+колесо мыши)</source>
+        <translation>Screen pixels to a phone pixel (Ctrl+plus, Ctrl+minus, Ctrl+mouse wheel)</translation>
     </message>
     <message>
         <source>Смещение меню по У снизу</source>
@@ -696,8 +732,20 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Save as...</translation>
     </message>
     <message>
+        <source>Сохранить картинку</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
         <source>Сохранить настройки</source>
         <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Сохранить то, что показано, в файл PNG при этом увеличении</source>
+        <translation>Save what is shown to a PNG file at this zoom</translation>
     </message>
     <message>
         <source>Сохранить файл меню как...</source>
@@ -708,12 +756,40 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>List of ..\mnu</translation>
     </message>
     <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
         <source>Строки menu.cfg</source>
         <translation>Lines of menu.cfg</translation>
     </message>
     <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Телефон (F6)</source>
+        <translation>Phone (F6)</translation>
+    </message>
+    <message>
         <source>Тип ссылки</source>
         <translation>Link type</translation>
+    </message>
+    <message>
+        <source>Увеличение</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Увеличение "%1": нужно целое число от 1 до 8.</source>
+        <translation>Zoom "%1": a whole number from 1 to 8 is needed.</translation>
+    </message>
+    <message>
+        <source>Увеличение от 1 до 8: каждый пиксель телефона становится квадратом N x N (по умолчанию 1).</source>
+        <translation>Zoom from 1 to 8: each phone pixel becomes a square of N x N (1 by default).</translation>
+    </message>
+    <message>
+        <source>Увеличение:</source>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Удалить</source>
@@ -858,6 +934,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Экран телефона</source>
         <translation>Phone screen</translation>
+    </message>
+    <message>
+        <source>Экраны 130x130, 132x176 и 240x320 рядом</source>
+        <translation>The screens 130x130, 132x176 and 240x320 side by side</translation>
     </message>
     <message>
         <source>Энтрипоинты</source>

@@ -30,6 +30,8 @@ ActionList::ActionList(QWidget* window) : QObject(window)
         windowAction(window, "DeleteLineAction", QString(),
                      {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Delete)});
     checkAction = windowAction(window, "CheckAction", translate("Проверить (F9)"), {Qt::Key_F9});
+    phoneViewAction =
+        windowAction(window, "PhoneViewAction", translate("Телефон (F6)"), {Qt::Key_F6});
     cancelEditAction->setEnabled(false);
     moveLineUpAction->setEnabled(false);
     moveLineDownAction->setEnabled(false);

@@ -29,6 +29,7 @@ public:
     QAction* moveLineDownAction;
     QAction* deleteLineAction;
     QAction* checkAction;
+    QAction* phoneViewAction;
 
     QAction* cutAction;
     QAction* copyAction;

@@ -26,6 +26,8 @@
 #include "menu/menufiles.h"
 #include "optionspanel.h"
 #include "platform/prompts.h"
+#include "preview/phoneview.h"
+#include "preview/phoneviewcommands.h"
 #include "preview/previewcommands.h"
 #include "preview/previewoptions.h"
 #include "preview/previewscreen.h"
@@ -151,6 +153,9 @@ void MainWindow::createCommands()
     m_cfgFiles = new CfgFileCommands(m_state, m_prompts, *m_cfgPage, *m_cfgValues, m_commands);
     m_preview = new PreviewCommands(m_state, m_prompts, *m_previewOptions, *m_previewScreen,
                                     *m_cfgPage->cfgList(), m_commands);
+    m_phoneView = new PhoneView(this);
+    m_phoneViewCommands = new PhoneViewCommands(m_state, m_prompts, *m_preview, *m_previewOptions,
+                                                *m_phoneView, m_commands);
     m_send = new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(),
                               m_commands);
     m_checkWindow = new CheckWindow(this);
@@ -187,6 +192,10 @@ void MainWindow::wireCommands()
     connect(m_actions->checkAction, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
     connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
+    connect(m_actions->phoneViewAction, &QAction::triggered, m_phoneViewCommands,
+            &PhoneViewCommands::openView);
+    connect(m_phoneViewCommands, &PhoneViewCommands::menuLineRequested, this,
+            &MainWindow::showMenuLine);
     connect(m_actions->newFileAction, &QAction::triggered, m_menuFiles, &MenuFiles::newFile);
     connect(m_actions->cancelEditAction, &QAction::triggered, m_itemEditor,
             &ItemEditor::cancelEdit);

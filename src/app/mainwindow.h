@@ -23,6 +23,8 @@ class MenuEditorPage;
 class MenuFiles;
 class OptionsPanel;
 class PhoneFolderPicker;
+class PhoneView;
+class PhoneViewCommands;
 class PreviewCommands;
 class PreviewOptions;
 class PreviewScreen;
@@ -121,6 +123,8 @@ private:
     CfgValueCommands* m_cfgValues = nullptr;
     CfgFileCommands* m_cfgFiles = nullptr;
     PreviewCommands* m_preview = nullptr;
+    PhoneView* m_phoneView = nullptr;
+    PhoneViewCommands* m_phoneViewCommands = nullptr;
     SendCommands* m_send = nullptr;
     CheckWindow* m_checkWindow = nullptr;
     CheckCommands* m_checkCommands = nullptr;

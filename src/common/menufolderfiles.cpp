@@ -15,11 +15,19 @@ bool isBelow(const QString& folder, const QString& path)
 } // namespace
 
 MenuFolderFiles::MenuFolderFiles(const QString& menuFolder)
-    : m_root(QDir::cleanPath(QDir(menuFolder).absolutePath()))
+    : m_folder(menuFolder), m_root(QDir::cleanPath(QDir(menuFolder).absolutePath()))
 {
 }
 
 QFileInfo MenuFolderFiles::fileBelow(const QString& backslashTail)
+{
+    auto found = m_files.constFind(backslashTail);
+    if (found == m_files.cend())
+        found = m_files.insert(backslashTail, findBelow(backslashTail));
+    return *found;
+}
+
+QFileInfo MenuFolderFiles::findBelow(const QString& backslashTail)
 {
     const QString path = QDir::cleanPath(joinPath(m_root, backslashTail));
     if (path == m_root)

@@ -54,6 +54,9 @@ PictureRead PictureCache::read(const QFileInfo& file, QSize cut)
     // new stamp, and the next render reads it again.
     const QString path = file.filePath();
     const Key key{path, cut};
+    auto found = m_entries.find(key);
+    if (found != m_entries.end() && found->render == m_render)
+        return found->read;
     if (path.isEmpty() || !file.isFile()) {
         m_entries.remove(key);
         return {};
@@ -62,7 +65,6 @@ PictureRead PictureCache::read(const QFileInfo& file, QSize cut)
     // counts when every picture of a menu is looked at once a render.
     const Stamp stamp{file.size(),
                       QFile(path).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()};
-    auto found = m_entries.find(key);
     if (found != m_entries.end() && found->stamp == stamp) {
         found->render = m_render;
         return found->read;
@@ -77,8 +79,40 @@ PictureRead PictureCache::read(const QFileInfo& file, QSize cut)
     return read;
 }
 
+void PictureCache::beginRender()
+{
+    if (m_looks == 0)
+        ++m_render;
+}
+
 void PictureCache::endRender()
 {
+    if (m_looks > 0)
+        return;
     m_entries.removeIf(
         [this](const QHash<Key, Entry>::iterator entry) { return entry->render != m_render; });
+}
+
+void PictureCache::beginLook()
+{
+    beginRender();
+    ++m_looks;
+}
+
+void PictureCache::endLook()
+{
+    if (--m_looks > 0)
+        return;
+    m_lookFiles.reset();
+    endRender();
+}
+
+MenuFolderFiles* PictureCache::lookFiles(const QString& menuFolder)
+{
+    if (m_looks == 0)
+        return nullptr;
+    if (!m_lookFiles)
+        m_lookFiles.emplace(menuFolder);
+    // A render of another menu folder within the look finds its files itself.
+    return m_lookFiles->folder() == menuFolder ? &*m_lookFiles : nullptr;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/menufolderfiles.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 // What reading a picture file gave: nothing (no such file), the picture, or the error that
 // names the file and the reason.
@@ -41,9 +45,20 @@ public:
     // the file system again.
     PictureRead read(const QFileInfo& file, QSize cut = QSize());
 
-    // A render begins; when it ends, the pictures it did not use are let go.
-    void beginRender() { ++m_render; }
+    // A render begins; when it ends, the pictures it did not use are let go. A picture file
+    // is looked at once a render, however often the render reads it.
+    void beginRender();
     void endRender();
+
+    // The renders of one moment (the same menu drawn for each screen size) share one look at
+    // the files: from its beginning to its end they count as one render, and the menu folder's
+    // files are found once for all of them (lookFiles). A look begun within a look (a render
+    // run while a message of another waits) is part of it.
+    void beginLook();
+    void endLook();
+    // The menu folder's files as the look finds them; none outside a look. They last until the
+    // look ends.
+    MenuFolderFiles* lookFiles(const QString& menuFolder);
 
     qsizetype count() const { return m_entries.size(); }
 
@@ -73,4 +88,6 @@ private:
 
     QHash<Key, Entry> m_entries;
     quint64 m_render = 0;
+    int m_looks = 0;
+    std::optional<MenuFolderFiles> m_lookFiles;
 };

@@ -43,24 +43,45 @@ PreviewCommands::PreviewCommands(AppState& state, Prompts& prompts, PreviewOptio
             &PreviewCommands::refreshWhenAutoUpdating);
 }
 
-void PreviewCommands::render()
+PreviewInput PreviewCommands::renderInput(QSize screen) const
 {
     PreviewInput input;
     input.programDir = m_state.programDir();
     input.menuFolder = m_state.menuFolder();
     input.cfgLines = m_cfgLines.lines();
-    input.settings = m_options.settings(m_screen.screenSize());
-    m_scene = buildPreviewScene(input, std::move(m_scene.stage), m_state.previewCursor(),
-                                messagesTo(m_prompts), &m_pictures);
+    input.settings = m_options.settings(screen);
+    return input;
+}
+
+void PreviewCommands::render()
+{
+    // The phone view draws the other screen sizes as the picture is shown: the renders share
+    // one look at the files.
+    m_pictures.beginLook();
+    m_scene = buildPreviewScene(renderInput(m_screen.screenSize()), std::move(m_scene.stage),
+                                m_state.previewCursor(), messagesTo(m_prompts), &m_pictures);
     m_state.setPreviewCursor(m_scene.cursor);
     if (m_scene.filledWithBackground)
         m_options.chooseWallpaper(false);
-    showScene();
     if (m_scene.end == PreviewScene::End::Completed)
         m_screen.setScreenVisible(true);
-    else if (m_scene.end == PreviewScene::End::Failed)
+    showScene();
+    m_pictures.endLook();
+    if (m_scene.end == PreviewScene::End::Failed)
         m_prompts.error(m_scene.error);
     watchDrawnFiles();
+}
+
+PreviewScene PreviewCommands::renderFor(QSize screen, PreviewStage stage)
+{
+    stage.startButtonShown = m_options.startButtonShown();
+    return buildPreviewScene(renderInput(screen), std::move(stage), m_state.previewCursor(),
+                             HexReport(), &m_pictures);
+}
+
+bool PreviewCommands::screenShown() const
+{
+    return m_screen.isScreenVisible();
 }
 
 // Someone editing the background in a picture editor sees it on the phone screen as soon as
@@ -88,6 +109,7 @@ void PreviewCommands::renderWhenFilesExist()
 void PreviewCommands::hideScreen()
 {
     m_screen.setScreenVisible(false);
+    Q_EMIT pictureChanged();
 }
 
 void PreviewCommands::applyScreenSize()
@@ -136,6 +158,19 @@ void PreviewCommands::moveCursorDown()
     refresh();
 }
 
+void PreviewCommands::moveCursorToFirst()
+{
+    m_state.setPreviewCursor(0);
+    refresh();
+}
+
+// With no items this gives 255, which the next render clamps.
+void PreviewCommands::moveCursorToLast()
+{
+    m_state.setPreviewCursor(quint8(m_scene.stage.mainMenuLines.size() - 1));
+    refresh();
+}
+
 void PreviewCommands::chooseBackgroundColour()
 {
     QColor colour = m_backgroundDialogColour;
@@ -166,4 +201,5 @@ void PreviewCommands::showScene()
 {
     m_image = paintPreview(m_scene, m_screen.screenSize());
     m_screen.showPicture(m_image);
+    Q_EMIT pictureChanged();
 }

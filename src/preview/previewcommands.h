@@ -27,6 +27,13 @@ public:
     const PreviewScene& scene() const { return m_scene; }
     // The picture the screen shows.
     const QImage& image() const { return m_image; }
+    // Whether the screen shows a picture: not before the first completed render, nor in a menu
+    // folder without menu.cfg.
+    bool screenShown() const;
+    // The same menu drawn for a phone of another screen size, with the options, the lines of
+    // menu.cfg and the cursor of the preview, from the state that size's last render left. It
+    // shares the preview's pictures and changes nothing of the preview: no report, no cursor.
+    PreviewScene renderFor(QSize screen, PreviewStage stage);
 
     // Rebuilds the whole scene and shows it. The screen becomes visible once a render completes;
     // a failed render shows what it drew up to the failure and then the error.
@@ -44,11 +51,20 @@ public Q_SLOTS:
     void refresh();
     // Refreshes while auto-update is on; for applied changes of menu.cfg values.
     void refreshWhenAutoUpdating();
+    // Move the cursor and refresh. Up and down wrap around at both ends.
+    void moveCursorUp();
+    void moveCursorDown();
+    void moveCursorToFirst();
+    void moveCursorToLast();
+
+Q_SIGNALS:
+    // The screen's picture changed, or it was shown or hidden.
+    void pictureChanged();
 
 private:
     void chooseScreenSize();
-    void moveCursorUp();
-    void moveCursorDown();
+    // What a render reads, for a screen of this size.
+    PreviewInput renderInput(QSize screen) const;
     void chooseBackgroundColour();
     void chooseWallpaperFile();
     // Renders only when main.mnu and the file at CfgPath both exist.

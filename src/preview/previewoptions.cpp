@@ -106,6 +106,10 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_wallpaper->setGeometry(96, 74, 18, 18);
     m_changeWallpaper = named(new QPushButton(translate("Обои..."), this), "ChangeWallpaperButton");
     m_changeWallpaper->setGeometry(116, 72, 70, 22);
+    m_phoneView = named(new QPushButton(translate("Телефон"), this), "PhoneViewButton");
+    m_phoneView->setToolTip(translate("Предпросмотр в отдельном окне: увеличение, все экраны, "
+                                      "картинка в файл (F6)"));
+    m_phoneView->setGeometry(192, 72, 58, 22);
     m_wallpaperPath = named(new QLabel(this), "WallpaperPath");
     m_wallpaperPath->hide();
 

@@ -46,6 +46,8 @@ public:
     QToolButton* cursorDownButton() const { return m_cursorDown; }
     QPushButton* changeBackgroundButton() const { return m_changeBackground; }
     QPushButton* changeWallpaperButton() const { return m_changeWallpaper; }
+    // Opens the phone view.
+    QPushButton* phoneViewButton() const { return m_phoneView; }
 
     void setBackgroundColour(const QColor& colour);
     // The wallpaper file the user chose.
@@ -97,6 +99,7 @@ private:
     QPushButton* m_refresh;
     QRadioButton* m_wallpaper;
     QPushButton* m_changeWallpaper;
+    QPushButton* m_phoneView;
     QLabel* m_wallpaperPath;
     QCheckBox* m_digits;
     QCheckBox* m_startButton;

@@ -74,3 +74,8 @@ void PreviewScreen::setScreenVisible(bool visible)
 {
     m_screen->setVisible(visible);
 }
+
+bool PreviewScreen::isScreenVisible() const
+{
+    return !m_screen->isHidden();
+}

@@ -20,6 +20,7 @@ public:
     void showPicture(const QImage& picture);
     // The screen starts hidden; the first completed render shows it.
     void setScreenVisible(bool visible);
+    bool isScreenVisible() const;
 
 private:
     QLabel* m_screen;

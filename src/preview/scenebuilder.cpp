@@ -95,13 +95,21 @@ QFont itemFont(const PreviewSettings& settings)
     return font;
 }
 
+MenuFolderFiles& lookedAtFiles(PictureCache* pictures, const QString& menuFolder,
+                               MenuFolderFiles& own)
+{
+    MenuFolderFiles* looked = pictures ? pictures->lookFiles(menuFolder) : nullptr;
+    return looked ? *looked : own;
+}
+
 class SceneBuilder
 {
 public:
     SceneBuilder(const PreviewInput& input, PreviewStage stage, quint8 cursor,
                  const HexReport& report, PictureCache* pictures)
         : m_input(input), m_settings(input.settings), m_report(report),
-          m_pictures(pictures ? *pictures : m_ownPictures), m_menuFiles(input.menuFolder)
+          m_pictures(pictures ? *pictures : m_ownPictures), m_ownMenuFiles(input.menuFolder),
+          m_menuFiles(lookedAtFiles(pictures, input.menuFolder, m_ownMenuFiles))
     {
         m_scene.stage = std::move(stage);
         m_scene.cursor = cursor;
@@ -476,8 +484,9 @@ private:
     PictureCache m_ownPictures;
     PictureCache& m_pictures;
     // The menu folder as an absolute path, and with its links resolved once a picture needs it;
-    // no picture is read from outside it.
-    MenuFolderFiles m_menuFiles;
+    // no picture is read from outside it. The look's when the render is part of one.
+    MenuFolderFiles m_ownMenuFiles;
+    MenuFolderFiles& m_menuFiles;
     PreviewScene m_scene;
     QColor m_itemColour = Qt::black;
     QColor m_itemBorder = Qt::black;

@@ -13,6 +13,12 @@ constexpr int shadowMargin = 1;
 constexpr int shadowOffset = 1;
 static_assert(shadowOffset + shadowMargin == labelShadowReach);
 
+// Where a picture element shows: its picture from the box's top-left corner, cut at the box.
+QRect pictureArea(const QRect& box, const QImage& picture)
+{
+    return QRect(box.topLeft(), box.size().boundedTo(picture.size()));
+}
+
 // Draws the part of a picture that lies both inside its box and on the screen. Worked out in
 // 64 bits, as a box may lie anywhere an int reaches.
 void drawPicture(QPainter& painter, const PictureBox& element, QSize screen)
@@ -132,4 +138,14 @@ QImage paintPreview(const PreviewScene& scene, QSize screen)
             drawLabel(painter, element, screen);
     }
     return image;
+}
+
+int itemAt(const PreviewScene& scene, QPoint pixel)
+{
+    for (auto element = scene.elements.crbegin(); element != scene.elements.crend(); ++element) {
+        const bool label = element->kind == PreviewElement::Kind::Label;
+        if ((label ? element->box : pictureArea(element->box, element->picture)).contains(pixel))
+            return element->item;
+    }
+    return -1;
 }

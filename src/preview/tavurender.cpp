@@ -6,6 +6,7 @@
 #include "common/strings1251.h"
 #include "common/textfile.h"
 #include "common/translate.h"
+#include "preview/phonepictures.h"
 #include "preview/scenebuilder.h"
 #include "preview/scenepainter.h"
 
@@ -36,6 +37,9 @@ struct Job
     PreviewInput input;
     PreviewStage stage;
     quint8 cursor = 0;
+    int zoom = smallestZoom;
+    // The screen sizes drawn: one, or all three side by side.
+    QList<QSize> screens{QSize(240, 320)};
     QString output;
 };
 
@@ -62,7 +66,20 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
             return translate("Размер экрана \"%1\": возможны 130x130, 132x176 и 240x320.")
                 .arg(size);
         const auto [width, height] = splitAtChar(size, u'x');
-        settings.screen = QSize(width.toInt(), height.toInt());
+        job.screens = {QSize(width.toInt(), height.toInt())};
+    }
+    if (parser.isSet(u"all-sizes"_s)) {
+        if (parser.isSet(u"size"_s))
+            return translate("--size и --all-sizes вместе не задаются.");
+        job.screens = phoneScreenSizes();
+    }
+    if (parser.isSet(u"zoom"_s)) {
+        bool ok = false;
+        const int zoom = parser.value(u"zoom"_s).toInt(&ok);
+        if (!ok || zoom < smallestZoom || zoom > largestZoom)
+            return translate("Увеличение \"%1\": нужно целое число от 1 до 8.")
+                .arg(parser.value(u"zoom"_s));
+        job.zoom = zoom;
     }
     if (parser.isSet(u"cursor"_s)) {
         bool ok = false;
@@ -126,6 +143,23 @@ std::optional<QString> readWorkspace(Job& job)
     return std::nullopt;
 }
 
+// Each screen size is drawn as the phone of that size lays the menu out, from the start state
+// the editor begins with. A colour's bad digits are told once, not once a size. Returns the
+// error of a render that failed.
+std::optional<QString> drawScreens(Job& job, QList<QImage>& screens)
+{
+    const auto report = [](const QString& message) { printLine(message); };
+    for (const QSize& size : job.screens) {
+        job.input.settings.screen = size;
+        const PreviewScene scene = buildPreviewScene(
+            job.input, job.stage, job.cursor, screens.isEmpty() ? HexReport(report) : HexReport());
+        if (scene.end == PreviewScene::End::Failed)
+            return scene.error;
+        screens.append(paintPreview(scene, size));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -139,7 +173,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         translate("Рисует предпросмотр главного меню (mnu\\main.mnu и data\\menu.cfg папки меню) "
-                  "в файл PNG размером с экран телефона."));
+                  "в файл PNG размером с экран телефона, умноженный на увеличение."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"MENUFOLDER"_s, translate("Папка меню (sMenu)."));
@@ -148,6 +182,11 @@ int main(int argc, char* argv[])
         {u"size"_s,
          translate("Размер экрана: 130x130, 132x176 или 240x320 (по умолчанию 240x320)."),
          u"WxH"_s},
+        {u"all-sizes"_s, translate("Все три экрана рядом, с размером под каждым.")},
+        {u"zoom"_s,
+         translate("Увеличение от 1 до 8: каждый пиксель телефона становится квадратом N x N "
+                   "(по умолчанию 1)."),
+         u"N"_s},
         {u"cursor"_s, translate("Номер выделенного пункта, от 0 (по умолчанию 0)."), u"N"_s},
         {u"digits"_s, translate("Нумеровать пункты.")},
         {u"no-outline"_s, translate("Без обводки текста.")},
@@ -182,15 +221,14 @@ int main(int argc, char* argv[])
         return Failed;
     }
 
-    const PreviewScene scene =
-        buildPreviewScene(job.input, std::move(job.stage), job.cursor,
-                          [](const QString& message) { printLine(message); });
-    if (scene.end == PreviewScene::End::Failed) {
-        printLine(scene.error);
+    QList<QImage> screens;
+    if (const std::optional<QString> error = drawScreens(job, screens)) {
+        printLine(*error);
         return Failed;
     }
+    const QImage picture = screens.size() == 1 ? screens.constFirst() : screensSideBySide(screens);
     QImageWriter writer(job.output, "png");
-    if (!writer.write(paintPreview(scene, job.input.settings.screen))) {
+    if (!writer.write(enlarged(picture, job.zoom))) {
         printLine(translate("Не удаётся записать файл \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(job.output), writer.errorString()));
         return Failed;

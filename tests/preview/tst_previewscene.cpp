@@ -211,6 +211,7 @@ private Q_SLOTS:
     void changedPicturesAreReadAgain_data();
     void changedPicturesAreReadAgain();
     void onlyWhatTheLastRenderUsedIsKept();
+    void rendersOfOneLookShareIt();
 
 private:
     SceneWorkspace m_workspace;
@@ -1066,6 +1067,39 @@ void TestPreviewScene::onlyWhatTheLastRenderUsedIsKept()
 #ifdef Q_OS_LINUX
     QCOMPARE(opened.names(), QStringList{u"huge.png"_s});
 #endif
+}
+
+// The preview and the phone view's other screen sizes are drawn in one look at the files: they
+// show the same pictures, and a picture changed meanwhile shows at the next look.
+void TestPreviewScene::rendersOfOneLookShareIt()
+{
+    SceneWorkspace workspace;
+    PictureCache cache;
+    workspace.pictures = &cache;
+    workspace.picture(u"a.bmp"_s, {24, 24}, iconRed);
+    workspace.setMenu({u"A|a.bmp||"_s});
+    const auto iconOf = [&workspace](QSize screen) {
+        PreviewSettings settings;
+        settings.screen = screen;
+        // The menu sits on the screen's bottom edge, on every screen.
+        const PreviewScene scene = workspace.render({u"Y0 :0"_s}, settings).scene;
+        const auto icons = elementsOf(scene, PreviewElement::Kind::Icon);
+        return icons.size() == 1 ? icons.first()->picture : QImage();
+    };
+    cache.beginLook();
+    const QImage first = iconOf({240, 320});
+    workspace.picture(u"a.bmp"_s, {20, 10}, Qt::cyan);
+    // A look begun within the look (a render while a message waits) is part of it.
+    cache.beginLook();
+    QCOMPARE(iconOf({130, 130}).cacheKey(), first.cacheKey());
+    cache.endLook();
+    QCOMPARE(iconOf({132, 176}).cacheKey(), first.cacheKey());
+    cache.endLook();
+    QCOMPARE(cache.count(), 1);
+
+    const QImage changed = iconOf({240, 320});
+    QCOMPARE(changed.size(), QSize(20, 10));
+    QCOMPARE(changed.pixelColor(0, 0), QColor(Qt::cyan));
 }
 
 QTEST_MAIN(TestPreviewScene)

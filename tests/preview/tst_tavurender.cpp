@@ -105,6 +105,8 @@ void TestTavuRender::rendersThePreview_data()
     QTest::newRow("fixed wallpaper of the program folder")
         << QStringList{u"--size"_s, u"130x130"_s, u"--program-dir"_s, u"program"_s}
         << QSize(130, 130) << QColor(Qt::magenta) << true;
+    QTest::newRow("zoom: each phone pixel a square of 2 x 2")
+        << QStringList{u"--zoom"_s, u"2"_s} << QSize(480, 640) << QColor(Qt::yellow) << true;
     QTest::newRow("chosen wallpaper")
         << QStringList{u"--wallpaper"_s, u"program/Data/wallpaper.bmp"_s} << QSize(240, 320)
         << QColor(Qt::magenta) << true;
@@ -145,6 +147,13 @@ void TestTavuRender::failures_data()
                                 << u"Размер экрана \"100x100\""_s;
     QTest::newRow("wrong colour") << QStringList() << QStringList{u"--background"_s, u"red"_s} << 2
                                   << u"Цвет фона \"red\""_s;
+    QTest::newRow("zoom 0") << QStringList() << QStringList{u"--zoom"_s, u"0"_s} << 2
+                            << u"Увеличение \"0\""_s;
+    QTest::newRow("zoom 9") << QStringList() << QStringList{u"--zoom"_s, u"9"_s} << 2
+                            << u"Увеличение \"9\""_s;
+    QTest::newRow("a size and all sizes")
+        << QStringList() << QStringList{u"--size"_s, u"130x130"_s, u"--all-sizes"_s} << 2
+        << u"--size и --all-sizes"_s;
     QTest::newRow("cursor past 255")
         << QStringList() << QStringList{u"--cursor"_s, u"256"_s} << 2 << u"Курсор \"256\""_s;
 }
@@ -177,9 +186,10 @@ void TestTavuRender::help()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
-    for (const char* option : {"--size", "--cursor", "--digits", "--no-outline",
-                               "--no-start-button", "--font", "--font-size", "--background",
-                               "--wallpaper", "--program-dir", "MENUFOLDER", "OUTPUT.png"})
+    for (const char* option :
+         {"--size", "--all-sizes", "--zoom", "--cursor", "--digits", "--no-outline",
+          "--no-start-button", "--font", "--font-size", "--background", "--wallpaper",
+          "--program-dir", "MENUFOLDER", "OUTPUT.png"})
         QVERIFY2(help.contains(QLatin1StringView(option)), option);
 }
 
