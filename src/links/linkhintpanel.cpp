@@ -16,7 +16,7 @@ struct HintLine
     bool large = false;
 };
 
-constexpr int margin = 8;
+constexpr int textMargin = 8;
 constexpr int indent = 16;
 constexpr int usualPixelSize = 11;
 constexpr int smallestPixelSize = 8;
@@ -54,7 +54,7 @@ QFont lineFont(const QFont& base, const HintLine& line, int smallSize)
 // size, up to their usual one, at which the longest of them fits across.
 int smallPixelSize(const QFont& base, int panelWidth)
 {
-    const int across = panelWidth - 2 * margin - 4;
+    const int across = panelWidth - 2 * textMargin - 4;
     const auto fits = [&base, across](int size) {
         for (const HintLine& line : hintLines) {
             const int needed =
@@ -82,7 +82,7 @@ LinkHintPanel::LinkHintPanel(QWidget* parent) : RoundedPanel(parent)
     setAccessibleName(translate("Пояснения к типу ссылки:"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(margin, 6, margin, 6);
+    layout->setContentsMargins(textMargin, 6, textMargin, 6);
     layout->setSpacing(0);
     for (const HintLine& line : hintLines) {
         auto* label = new QLabel(translate(line.text), this);
