@@ -10,7 +10,9 @@ build=()
 for argument in "$@"; do
     if [[ $argument == -D* ]]; then configure+=("$argument"); else build+=("$argument"); fi
 done
-command -v ccache >/dev/null && configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# ccache keeps compiles that use the precompiled headers only when told that it may.
+command -v ccache >/dev/null &&
+    configure+=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache")
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${configure[@]}" \
     >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" "${build[@]}"
