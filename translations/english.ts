@@ -12,6 +12,10 @@
         <translation>"%1" is not an integer</translation>
     </message>
     <message>
+        <source>%1 не отправлен: %2</source>
+        <translation>%1 not sent: %2</translation>
+    </message>
+    <message>
         <source>&amp;1 Cохранить</source>
         <translation>&amp;1 Save</translation>
     </message>
@@ -530,6 +534,10 @@
         <translation>Send to phone...</translation>
     </message>
     <message>
+        <source>Отправлено: %1 → %2 (%3 байт)</source>
+        <translation>Sent: %1 → %2 (%3 bytes)</translation>
+    </message>
+    <message>
         <source>Очистить (F7)</source>
         <translation>Clear (F7)</translation>
     </message>
@@ -624,6 +632,10 @@
     <message>
         <source>Пункты меню</source>
         <translation>Menu items</translation>
+    </message>
+    <message>
+        <source>Путь на телефоне &quot;%1&quot; не годится: %2</source>
+        <translation>The phone path &quot;%1&quot; cannot be used: %2</translation>
     </message>
     <message>
         <source>Размер шрифта</source>
@@ -944,8 +956,40 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Entry points</translation>
     </message>
     <message>
+        <source>в нём есть &quot;.&quot;, &quot;..&quot; или &quot;/&quot;</source>
+        <translation>it holds &quot;.&quot;, &quot;..&quot; or &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>в нём нет имени файла</source>
+        <translation>it names no file</translation>
+    </message>
+    <message>
+        <source>на телефоне нет диска %1</source>
+        <translation>the phone has no drive %1</translation>
+    </message>
+    <message>
         <source>неизвестное расширение файла (%1)</source>
         <translation>unknown file extension (%1)</translation>
+    </message>
+    <message>
+        <source>он начинается не с диска (Data, Cache, Config или MMCard)</source>
+        <translation>it does not begin with a drive (Data, Cache, Config or MMCard)</translation>
+    </message>
+    <message>
+        <source>отправка отменена</source>
+        <translation>sending was cancelled</translation>
+    </message>
+    <message>
+        <source>папки %1 нет на телефоне</source>
+        <translation>the folder %1 is not on the phone</translation>
+    </message>
+    <message>
+        <source>папку %1 не открыть (%2)</source>
+        <translation>the folder %1 cannot be opened (%2)</translation>
+    </message>
+    <message>
+        <source>передача прервалась</source>
+        <translation>the transfer broke off</translation>
     </message>
     <message>
         <source>редактор файлов меню</source>
@@ -1066,6 +1110,34 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>предпросмотр не показывает файлы %1</source>
         <translation>the preview does not show %1 files</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth (bluetoothd) не отвечает: установите пакет bluez и включите Bluetooth</source>
+        <translation>the Bluetooth service (bluetoothd) does not answer: install the package bluez and switch Bluetooth on</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth (obexd) остановилась</source>
+        <translation>the Bluetooth service (obexd) stopped</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth для передачи файлов (obexd) не отвечает. Установите пакет bluez-obexd и запустите её: systemctl --user start obex</source>
+        <translation>the Bluetooth file transfer service (obexd) does not answer. Install the package bluez-obexd and start it: systemctl --user start obex</translation>
+    </message>
+    <message>
+        <source>телефон %1 не отвечает: включите на нём Bluetooth и держите его рядом (%2)</source>
+        <translation>the phone %1 does not answer: switch its Bluetooth on and keep it near (%2)</translation>
+    </message>
+    <message>
+        <source>телефон %1 отказал в соединении (%2)</source>
+        <translation>the phone %1 refused the connection (%2)</translation>
+    </message>
+    <message>
+        <source>телефон не открыл папку %1 (%2)</source>
+        <translation>the phone did not open the folder %1 (%2)</translation>
+    </message>
+    <message>
+        <source>телефон не создал папку %1 (%2)</source>
+        <translation>the phone did not make the folder %1 (%2)</translation>
     </message>
     <message>
         <source>это не обычный файл, а канал или устройство</source>
