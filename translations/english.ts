@@ -8,12 +8,20 @@
         <translation>  Modified </translation>
     </message>
     <message>
+        <source>&quot;%1&quot; не адрес Bluetooth (нужен вид AA:BB:CC:DD:EE:FF).</source>
+        <translation>&quot;%1&quot; is no Bluetooth address (the form is AA:BB:CC:DD:EE:FF).</translation>
+    </message>
+    <message>
         <source>"%1" не является целым числом</source>
         <translation>"%1" is not an integer</translation>
     </message>
     <message>
         <source>%1 не отправлен: %2</source>
         <translation>%1 not sent: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 из %3 байт (%4%)</source>
+        <translation>%1: %2 of %3 bytes (%4%)</translation>
     </message>
     <message>
         <source>&amp;1 Cохранить</source>
@@ -78,6 +86,10 @@
     <message>
         <source>--size и --all-sizes вместе не задаются.</source>
         <translation>--size and --all-sizes cannot be given together.</translation>
+    </message>
+    <message>
+        <source>--list-phones не берёт других аргументов.</source>
+        <translation>--list-phones takes no other arguments.</translation>
     </message>
     <message>
         <source>0 - LIB - вызов библиотечной функции</source>
@@ -150,6 +162,10 @@
     <message>
         <source>Авторские права</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Адрес Bluetooth телефона (без него - единственный сопряжённый).</source>
+        <translation>The phone's Bluetooth address (without it, the only paired one).</translation>
     </message>
     <message>
         <source>Без кнопки "Пуск".</source>
@@ -264,6 +280,14 @@
         <translation>The changes are not saved. Continue?</translation>
     </message>
     <message>
+        <source>Диск &quot;%1&quot; не из Data, Cache, Config, MMCard.</source>
+        <translation>The drive &quot;%1&quot; is none of Data, Cache, Config, MMCard.</translation>
+    </message>
+    <message>
+        <source>Диск телефона для --changed: Data, Cache, Config или MMCard (Data).</source>
+        <translation>The phone's drive for --changed: Data, Cache, Config or MMCard (Data).</translation>
+    </message>
+    <message>
         <source>Добавить</source>
         <translation>Add</translation>
     </message>
@@ -342,6 +366,10 @@
     <message>
         <source>Красный (R):</source>
         <translation>Red (R):</translation>
+    </message>
+    <message>
+        <source>Куда его положить на телефоне, с диском и именем.</source>
+        <translation>Where it goes on the phone, with the drive and the name.</translation>
     </message>
     <message>
         <source>Курсор "%1": нужно целое число от 0 до 255.</source>
@@ -438,6 +466,14 @@
         <translation>No action</translation>
     </message>
     <message>
+        <source>Нет сопряжённого телефона, принимающего файлы по Bluetooth.</source>
+        <translation>No paired phone takes files over Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Нечего отправлять: на телефоне всё как здесь.</source>
+        <translation>Nothing to send: the phone has everything as it is here.</translation>
+    </message>
+    <message>
         <source>Низ списка</source>
         <translation>Bottom of the list</translation>
     </message>
@@ -452,6 +488,10 @@
     <message>
         <source>Нужны два аргумента: папка меню и файл PNG.</source>
         <translation>Two arguments are needed: the menu folder and the PNG file.</translation>
+    </message>
+    <message>
+        <source>Нужны два аргумента: файл и путь на телефоне.</source>
+        <translation>Two arguments are needed: the file and the path on the phone.</translation>
     </message>
     <message>
         <source>Нумерация</source>
@@ -530,12 +570,30 @@
         <translation>Cancel (F5)</translation>
     </message>
     <message>
+        <source>Отправить из папки меню всё, чего на телефоне нет таким, как здесь: файлы меню, menu.cfg и их рисунки.</source>
+        <translation>Send from the menu folder whatever the phone does not have as it is here: the menu files, menu.cfg and their pictures.</translation>
+    </message>
+    <message>
         <source>Отправить на телефон...</source>
         <translation>Send to phone...</translation>
     </message>
     <message>
         <source>Отправлено: %1 → %2 (%3 байт)</source>
         <translation>Sent: %1 → %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Отправляет файлы на сопряжённый телефон по Bluetooth (служба obexd, пакет bluez-obexd):
+  tavu-send [--phone АДРЕС] [--create-folders] ФАЙЛ ПУТЬ_НА_ТЕЛЕФОНЕ
+  tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] ПАПКА_МЕНЮ
+  tavu-send --list-phones
+Путь на телефоне пишется с диском: \Data\ZBin\smenu\mnu\main.mnu.
+Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы.</source>
+        <translation>Sends files to a paired phone over Bluetooth (the service obexd, package bluez-obexd):
+  tavu-send [--phone ADDRESS] [--create-folders] FILE PHONEPATH
+  tavu-send --changed [--phone ADDRESS] [--drive DRIVE] [--program-dir DIR] MENUFOLDER
+  tavu-send --list-phones
+The phone path begins with the drive: \Data\ZBin\smenu\mnu\main.mnu.
+Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translation>
     </message>
     <message>
         <source>Очистить (F7)</source>
@@ -560,6 +618,10 @@
     <message>
         <source>Папка меню (sMenu).</source>
         <translation>The menu folder (sMenu).</translation>
+    </message>
+    <message>
+        <source>Папка программы, в Data которой хранится, что уже отправлено (как у редактора).</source>
+        <translation>The program folder whose Data keeps what was sent (as the editor's does).</translation>
     </message>
     <message>
         <source>Папка программы, в которой ищутся Data\wallpaper.jpg, .png и .bmp (по умолчанию нигде).</source>
@@ -596,6 +658,10 @@
     <message>
         <source>Подменю</source>
         <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>Показать сопряжённые телефоны: адрес, затем имя.</source>
+        <translation>List the paired phones: address, then name.</translation>
     </message>
     <message>
         <source>Показать/скрыть</source>
@@ -684,6 +750,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen times the zoom.</translation>
     </message>
     <message>
+        <source>С --changed нужен один аргумент: папка меню.</source>
+        <translation>With --changed one argument is needed: the menu folder.</translation>
+    </message>
+    <message>
         <source>Синий (B):</source>
         <translation>Blue (B):</translation>
     </message>
@@ -718,6 +788,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Снимите галочку чтобы значения не стирались при добавлении</source>
         <translation>Uncheck to keep the value after adding an item</translation>
+    </message>
+    <message>
+        <source>Создавать на телефоне папки, которых нет.</source>
+        <translation>Make the folders the phone does not have.</translation>
     </message>
     <message>
         <source>Сохранение</source>
@@ -784,6 +858,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Phone (F6)</translation>
     </message>
     <message>
+        <source>Телефонов несколько, укажите один: --phone АДРЕС</source>
+        <translation>There are several phones, name one: --phone ADDRESS</translation>
+    </message>
+    <message>
         <source>Тип ссылки</source>
         <translation>Link type</translation>
     </message>
@@ -828,6 +906,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>File</translation>
     </message>
     <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
         <source>Файл PNG, который будет записан.</source>
         <translation>The PNG file to write.</translation>
     </message>
@@ -846,6 +928,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файл уже существует. Заменить?</source>
         <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Файл, который отправить.</source>
+        <translation>The file to send.</translation>
     </message>
     <message>
         <source>Файлы</source>

@@ -5,12 +5,20 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 void callAsync(QDBusConnection bus, const QDBusMessage& call, QObject* context,
                std::function<void(const QDBusMessage& reply)> onReply, int timeoutMs)
 {
+    // Without a bus Qt gives a call that never ends; the caller hears that nobody answers.
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, context, [onReply = std::move(onReply), error = bus.lastError()] {
+            onReply(QDBusMessage::createError(QDBusError::Disconnected, error.message()));
+        });
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, timeoutMs), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [onReply = std::move(onReply)](QDBusPendingCallWatcher* finished) {
@@ -41,10 +49,6 @@ QString noObexServiceReason()
 void askWhetherObexServiceAnswers(QDBusConnection bus, QObject* context,
                                   std::function<void(bool answers)> onAnswer)
 {
-    if (!bus.isConnected()) {
-        onAnswer(false);
-        return;
-    }
     const auto busCall = [](const QString& method) {
         return QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
                                               u"org.freedesktop.DBus"_s, method);

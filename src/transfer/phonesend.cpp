@@ -87,10 +87,9 @@ void PhoneSend::senderFileSent(int index, qint64 size)
 void PhoneSend::senderFinished(const SendOutcome& outcome)
 {
     // What the phone holds at the failed file's place is not known any more.
-    if (outcome.kind != SendOutcome::Kind::Sent && outcome.filesSent < m_files.size()) {
-        m_record->forget(m_files[outcome.filesSent].phonePath);
+    if (outcome.kind != SendOutcome::Kind::Sent && outcome.filesSent < m_files.size() &&
+        m_record->forget(m_files[outcome.filesSent].phonePath))
         saveRecord();
-    }
     finish(outcome);
 }
 

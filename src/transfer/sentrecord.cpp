@@ -69,9 +69,9 @@ void SentRecord::remember(const QString& phonePath, const FileFingerprint& finge
     m_entries.insert(keyOf(phonePath), {phonePath, fingerprint});
 }
 
-void SentRecord::forget(const QString& phonePath)
+bool SentRecord::forget(const QString& phonePath)
 {
-    m_entries.remove(keyOf(phonePath));
+    return m_entries.remove(keyOf(phonePath)) > 0;
 }
 
 QString SentRecord::save() const

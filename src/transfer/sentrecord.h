@@ -35,8 +35,9 @@ public:
     // True when the phone got a file with this fingerprint at this place.
     bool holds(const QString& phonePath, const FileFingerprint& fingerprint) const;
     void remember(const QString& phonePath, const FileFingerprint& fingerprint);
-    // A place whose file did not arrive whole holds nothing known any more.
-    void forget(const QString& phonePath);
+    // A place whose file did not arrive whole holds nothing known any more. True when the
+    // record knew the place.
+    bool forget(const QString& phonePath);
 
     // Writes the record whole (through QSaveFile: a failed write leaves the last one as it was).
     // Empty when written, else a text naming the file and the reason.
