@@ -62,7 +62,7 @@ void PhoneFinder::find()
         m_asking = false;
         if (reply.type() == QDBusMessage::ErrorMessage) {
             Q_EMIT found({}, isNoServiceError(reply)
-                                 ? Translate("служба Bluetooth (bluetoothd) не отвечает: "
+                                 ? translate("служба Bluetooth (bluetoothd) не отвечает: "
                                              "установите пакет bluez и включите Bluetooth")
                                  : reply.errorMessage());
             return;

@@ -42,7 +42,7 @@ bool isNoServiceError(const QDBusMessage& reply)
 
 QString noObexServiceReason()
 {
-    return Translate("служба Bluetooth для передачи файлов (obexd) не отвечает. Установите пакет "
+    return translate("служба Bluetooth для передачи файлов (obexd) не отвечает. Установите пакет "
                      "bluez-obexd и запустите её: systemctl --user start obex");
 }
 

@@ -79,7 +79,7 @@ QList<FileToSend> menuFolderFilesForPhone(const QString& menuFolder, const QStri
     for (const QString& name : findFiles(joinPath(menuFolder, u"\\mnu"_s), u"*.mnu"_s)) {
         list.add(u"\\mnu\\"_s + name);
         for (const QString& line : readTextLines(joinPath(menuFolder, u"\\mnu\\"_s + name)).lines) {
-            const QString icon = SplitMenuLine(line).icon;
+            const QString icon = splitMenuLine(line).icon;
             // "#1" is a picture of the phone's own, by its number.
             if (!icon.isEmpty() && !icon.startsWith(u'#'))
                 list.add(u"\\data\\images\\"_s + icon);
@@ -90,7 +90,7 @@ QList<FileToSend> menuFolderFilesForPhone(const QString& menuFolder, const QStri
              readTextLines(joinPath(menuFolder, u"\\data\\menu.cfg"_s)).lines) {
             const CfgKey* key = findKey(line);
             if (key && key->kind == KeyKind::Image)
-                list.addPicture(SplitCfgLine(line).value);
+                list.addPicture(splitCfgLine(line).value);
         }
     }
     return list.sorted();

@@ -103,7 +103,7 @@ void ObexSender::cancel()
         return;
     if (!m_transfer.isEmpty())
         m_bus.send(obexCall(m_transfer, Bluetooth::transferInterface, u"Cancel"_s));
-    end(SendOutcome::Kind::Cancelled, Translate("отправка отменена"));
+    end(SendOutcome::Kind::Cancelled, translate("отправка отменена"));
 }
 
 QDBusMessage ObexSender::obexCall(const QString& path, const char* interface,
@@ -138,10 +138,10 @@ void ObexSender::sessionCreated(const QDBusMessage& reply)
         if (isNoServiceError(reply))
             return end(SendOutcome::Kind::NoService, noObexServiceReason());
         if (isRefusal(reply))
-            return end(SendOutcome::Kind::Refused, Translate("телефон %1 отказал в соединении (%2)")
+            return end(SendOutcome::Kind::Refused, translate("телефон %1 отказал в соединении (%2)")
                                                        .arg(m_address, serviceText(reply)));
         return end(SendOutcome::Kind::PhoneUnreachable,
-                   Translate("телефон %1 не отвечает: включите на нём Bluetooth и держите его "
+                   translate("телефон %1 не отвечает: включите на нём Bluetooth и держите его "
                              "рядом (%2)")
                        .arg(m_address, serviceText(reply)));
     }
@@ -196,19 +196,19 @@ void ObexSender::folderChanged(const QDBusMessage& reply)
     if (!reasonSays(reply, {"Not Found"_L1})) {
         if (isRefusal(reply))
             return end(SendOutcome::Kind::Refused,
-                       Translate("телефон не открыл папку %1 (%2)")
+                       translate("телефон не открыл папку %1 (%2)")
                            .arg(phoneFolderText(missing), serviceText(reply)));
         return end(SendOutcome::Kind::Failed,
-                   Translate("папку %1 не открыть (%2)")
+                   translate("папку %1 не открыть (%2)")
                        .arg(phoneFolderText(missing), serviceText(reply)));
     }
     // A drive is no folder one can make.
     if (m_currentFolder.isEmpty())
         return end(SendOutcome::Kind::Failed,
-                   Translate("на телефоне нет диска %1").arg(m_enteringFolder));
+                   translate("на телефоне нет диска %1").arg(m_enteringFolder));
     if (!m_createFolders)
         return end(SendOutcome::Kind::FolderMissing,
-                   Translate("папки %1 нет на телефоне").arg(phoneFolderText(missing)));
+                   translate("папки %1 нет на телефоне").arg(phoneFolderText(missing)));
     QDBusMessage create = obexCall(m_session, Bluetooth::fileTransferInterface, u"CreateFolder"_s);
     create << m_enteringFolder;
     call(create, &ObexSender::folderCreated);
@@ -218,7 +218,7 @@ void ObexSender::folderCreated(const QDBusMessage& reply)
 {
     if (reply.type() == QDBusMessage::ErrorMessage)
         return end(isRefusal(reply) ? SendOutcome::Kind::Refused : SendOutcome::Kind::Failed,
-                   Translate("телефон не создал папку %1 (%2)")
+                   translate("телефон не создал папку %1 (%2)")
                        .arg(phoneFolderText(m_currentFolder + QStringList{m_enteringFolder}),
                             serviceText(reply)));
     // The folder made is the current one.
@@ -280,7 +280,7 @@ void ObexSender::applyTransferProperties(const QVariantMap& properties)
         sendNext();
     } else if (status == u"error"_s) {
         m_transfer.clear();
-        end(SendOutcome::Kind::Failed, Translate("передача прервалась"));
+        end(SendOutcome::Kind::Failed, translate("передача прервалась"));
     }
 }
 
@@ -288,7 +288,7 @@ void ObexSender::serviceGone()
 {
     if (m_running && !m_session.isEmpty()) {
         m_session.clear();
-        end(SendOutcome::Kind::Failed, Translate("служба Bluetooth (obexd) остановилась"));
+        end(SendOutcome::Kind::Failed, translate("служба Bluetooth (obexd) остановилась"));
     }
 }
 

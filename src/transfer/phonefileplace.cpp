@@ -11,13 +11,13 @@ std::optional<PhoneFilePlace> phoneFilePlace(const QString& phonePath, QString* 
 {
     const auto refuse = [&](const QString& reason) -> std::optional<PhoneFilePlace> {
         if (problem)
-            *problem = Translate("Путь на телефоне \"%1\" не годится: %2").arg(phonePath, reason);
+            *problem = translate("Путь на телефоне \"%1\" не годится: %2").arg(phonePath, reason);
         return std::nullopt;
     };
     QStringList parts = phonePath.split(u'\\', Qt::SkipEmptyParts);
     for (const QString& part : std::as_const(parts)) {
         if (part == u"."_s || part == u".."_s || part.contains(u'/'))
-            return refuse(Translate("в нём есть \".\", \"..\" или \"/\""));
+            return refuse(translate("в нём есть \".\", \"..\" или \"/\""));
     }
     const auto drives = phoneDrives();
     const bool startsWithDrive =
@@ -25,9 +25,9 @@ std::optional<PhoneFilePlace> phoneFilePlace(const QString& phonePath, QString* 
             return parts.front().compare(QLatin1String(d.sendName), Qt::CaseInsensitive) == 0;
         });
     if (!startsWithDrive)
-        return refuse(Translate("он начинается не с диска (Data, Cache, Config или MMCard)"));
+        return refuse(translate("он начинается не с диска (Data, Cache, Config или MMCard)"));
     if (parts.size() < 2)
-        return refuse(Translate("в нём нет имени файла"));
+        return refuse(translate("в нём нет имени файла"));
     PhoneFilePlace place;
     place.fileName = parts.takeLast();
     place.folders = std::move(parts);

@@ -124,10 +124,10 @@ QString sentLine(const FileToSend& file, qint64 size)
     const std::optional<PhoneFilePlace> place = phoneFilePlace(file.phonePath);
     const QString destination =
         place && place->fileName == name ? phoneFolderText(place->folders) : file.phonePath;
-    return Translate("Отправлено: %1 → %2 (%3 байт)").arg(name, destination, groupedNumber(size));
+    return translate("Отправлено: %1 → %2 (%3 байт)").arg(name, destination, groupedNumber(size));
 }
 
 QString failureText(const SendOutcome& outcome)
 {
-    return Translate("%1 не отправлен: %2").arg(fileNamePart(outcome.file), outcome.reason);
+    return translate("%1 не отправлен: %2").arg(fileNamePart(outcome.file), outcome.reason);
 }

@@ -22,7 +22,7 @@ std::optional<FileFingerprint> fingerprintOf(const QString& path, QString* probl
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!notAFile.isEmpty() || !file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
         if (problem)
-            *problem = Translate("Не удаётся прочитать файл \"%1\":\n%2")
+            *problem = translate("Не удаётся прочитать файл \"%1\":\n%2")
                            .arg(QDir::toNativeSeparators(path),
                                 notAFile.isEmpty() ? file.errorString() : notAFile);
         return std::nullopt;
@@ -88,6 +88,6 @@ QString SentRecord::save() const
     QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return QString();
-    return Translate("Не удаётся записать файл \"%1\":\n%2")
+    return translate("Не удаётся записать файл \"%1\":\n%2")
         .arg(QDir::toNativeSeparators(m_path), file.errorString());
 }

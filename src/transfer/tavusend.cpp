@@ -4,6 +4,7 @@
 // standard output.
 
 #include "app/programfolder.h"
+#include "common/messagelanguage.h"
 #include "common/paths.h"
 #include "common/translate.h"
 #include "links/phonedrives.h"
@@ -64,39 +65,39 @@ std::variant<Request, QString> readRequest(const QCommandLineParser& parser)
     const QStringList arguments = parser.positionalArguments();
     if (parser.isSet(u"list-phones"_s)) {
         if (!arguments.isEmpty() || parser.isSet(u"changed"_s) || parser.isSet(u"phone"_s))
-            return Translate("--list-phones не берёт других аргументов.");
+            return translate("--list-phones не берёт других аргументов.");
         request.kind = Request::Kind::ListPhones;
         return request;
     }
     request.phone = parser.value(u"phone"_s);
     if (parser.isSet(u"phone"_s) && !isBluetoothAddress(request.phone))
-        return Translate("\"%1\" не адрес Bluetooth (нужен вид AA:BB:CC:DD:EE:FF).")
+        return translate("\"%1\" не адрес Bluetooth (нужен вид AA:BB:CC:DD:EE:FF).")
             .arg(request.phone);
     request.phone = request.phone.toUpper();
     request.createFolders = parser.isSet(u"create-folders"_s);
     if (parser.isSet(u"changed"_s)) {
         request.kind = Request::Kind::Changed;
         if (arguments.size() != 1)
-            return Translate("С --changed нужен один аргумент: папка меню.");
+            return translate("С --changed нужен один аргумент: папка меню.");
         request.menuFolder = QDir::cleanPath(arguments.first());
         if (!folderExists(request.menuFolder))
-            return Translate("Папка \"%1\" не найдена.").arg(arguments.first());
+            return translate("Папка \"%1\" не найдена.").arg(arguments.first());
         const auto drives = phoneDrives();
         const auto drive = std::find_if(drives.begin(), drives.end(), [&](const PhoneDrive& d) {
             return parser.value(u"drive"_s) == QLatin1String(d.sendName);
         });
         if (parser.isSet(u"drive"_s) && drive == drives.end())
-            return Translate("Диск \"%1\" не из Data, Cache, Config, MMCard.")
+            return translate("Диск \"%1\" не из Data, Cache, Config, MMCard.")
                 .arg(parser.value(u"drive"_s));
         if (drive != drives.end())
             request.drive = QString::fromLatin1(drive->sendName);
         return request;
     }
     if (arguments.size() != 2)
-        return Translate("Нужны два аргумента: файл и путь на телефоне.");
+        return translate("Нужны два аргумента: файл и путь на телефоне.");
     request.file = QFileInfo(arguments.at(0)).absoluteFilePath();
     if (!QFileInfo(request.file).isFile())
-        return Translate("Файл \"%1\" не найден.").arg(arguments.at(0));
+        return translate("Файл \"%1\" не найден.").arg(arguments.at(0));
     QString problem;
     if (!phoneFilePlace(arguments.at(1), &problem))
         return problem;
@@ -140,12 +141,12 @@ private:
         if (phones.size() == 1)
             return send(phones.first().address);
         if (phones.isEmpty()) {
-            print(stderr, Translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
+            print(stderr, translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
             if (!problem.isEmpty())
                 print(stderr, problem);
             return QCoreApplication::exit(Failed);
         }
-        print(stderr, Translate("Телефонов несколько, укажите один: --phone АДРЕС"));
+        print(stderr, translate("Телефонов несколько, укажите один: --phone АДРЕС"));
         for (const BluetoothPhone& phone : phones)
             print(stderr, phone.address + u' ' + phone.name);
         QCoreApplication::exit(Usage);
@@ -169,7 +170,7 @@ private:
             return;
         m_progressFile = fileName;
         m_progressTenths = tenths;
-        print(stderr, Translate("%1: %2 из %3 байт (%4%)")
+        print(stderr, translate("%1: %2 из %3 байт (%4%)")
                           .arg(fileName, groupedNumber(sent), groupedNumber(total))
                           .arg(tenths * 10));
     }
@@ -183,7 +184,7 @@ private:
             return QCoreApplication::exit(Failed);
         }
         if (report.filesToSend == 0)
-            print(stderr, Translate("Нечего отправлять: на телефоне всё как здесь."));
+            print(stderr, translate("Нечего отправлять: на телефоне всё как здесь."));
         QCoreApplication::exit(Arrived);
     }
 
@@ -194,16 +195,25 @@ private:
     int m_progressTenths = -1;
 };
 
+// The editor's workspace, found as the editor finds it: under the editor's name.
+QString editorProgramDir()
+{
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"tavu"_s);
+    const QString programDir = startupWorkspace().programDir;
+    QCoreApplication::setApplicationName(ownName);
+    return programDir;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    // The editor's name: without --program-dir the record is the editor's own.
-    QCoreApplication::setApplicationName(u"tavu"_s);
+    setUpCommandLineProgram(u"tavu-send"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translate("Отправляет файлы на сопряжённый телефон по Bluetooth (служба obexd, пакет "
+        translate("Отправляет файлы на сопряжённый телефон по Bluetooth (служба obexd, пакет "
                   "bluez-obexd):\n"
                   "  tavu-send [--phone АДРЕС] [--create-folders] ФАЙЛ ПУТЬ_НА_ТЕЛЕФОНЕ\n"
                   "  tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] "
@@ -212,24 +222,25 @@ int main(int argc, char* argv[])
                   "Путь на телефоне пишется с диском: \\Data\\ZBin\\smenu\\mnu\\main.mnu.\n"
                   "Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы."));
     parser.addHelpOption();
-    parser.addPositionalArgument(u"FILE"_s, Translate("Файл, который отправить."));
+    parser.addVersionOption();
+    parser.addPositionalArgument(u"FILE"_s, translate("Файл, который отправить."));
     parser.addPositionalArgument(u"PHONEPATH"_s,
-                                 Translate("Куда его положить на телефоне, с диском и именем."));
+                                 translate("Куда его положить на телефоне, с диском и именем."));
     parser.addOptions({
-        {u"phone"_s, Translate("Адрес Bluetooth телефона (без него - единственный сопряжённый)."),
+        {u"phone"_s, translate("Адрес Bluetooth телефона (без него - единственный сопряжённый)."),
          u"ADDRESS"_s},
-        {u"create-folders"_s, Translate("Создавать на телефоне папки, которых нет.")},
+        {u"create-folders"_s, translate("Создавать на телефоне папки, которых нет.")},
         {u"changed"_s,
-         Translate("Отправить из папки меню всё, чего на телефоне нет таким, как здесь: "
+         translate("Отправить из папки меню всё, чего на телефоне нет таким, как здесь: "
                    "файлы меню, menu.cfg и их рисунки.")},
         {u"drive"_s,
-         Translate("Диск телефона для --changed: Data, Cache, Config или MMCard (Data)."),
+         translate("Диск телефона для --changed: Data, Cache, Config или MMCard (Data)."),
          u"DRIVE"_s},
         {u"program-dir"_s,
-         Translate(
+         translate(
              "Папка программы, в Data которой хранится, что уже отправлено (как у редактора)."),
          u"DIR"_s},
-        {u"list-phones"_s, Translate("Показать сопряжённые телефоны: адрес, затем имя.")},
+        {u"list-phones"_s, translate("Показать сопряжённые телефоны: адрес, затем имя.")},
     });
     if (!parser.parse(QCoreApplication::arguments())) {
         print(stderr, parser.errorText());
@@ -237,6 +248,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"help"_s))
         parser.showHelp(Arrived);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
     std::variant<Request, QString> read = readRequest(parser);
     if (const QString* problem = std::get_if<QString>(&read)) {
         print(stderr, *problem);
@@ -245,7 +258,7 @@ int main(int argc, char* argv[])
     Request request = std::get<Request>(read);
     request.programDir = parser.isSet(u"program-dir"_s)
                              ? QDir::cleanPath(parser.value(u"program-dir"_s))
-                             : startupProgramDir();
+                             : editorProgramDir();
     Sending sending(request, QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     sending.start();
     return QCoreApplication::exec();

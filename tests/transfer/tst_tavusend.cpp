@@ -26,7 +26,10 @@ Run runSend(const PrivateBus& bus, const QStringList& arguments, const QString& 
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(bus.environment());
+    // The messages are checked in the program's own Russian.
+    QProcessEnvironment environment = bus.environment();
+    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAVU_SEND), arguments);
     if (!process.waitForFinished(30000))
         qFatal("tavu-send did not finish");
