@@ -16,6 +16,10 @@
         <translation>"%1" is not an integer</translation>
     </message>
     <message>
+        <source>%1 из %2 байт</source>
+        <translation>%1 of %2 bytes</translation>
+    </message>
+    <message>
         <source>%1 не отправлен: %2</source>
         <translation>%1 not sent: %2</translation>
     </message>
@@ -60,12 +64,20 @@
         <translation>&amp;4 Save</translation>
     </message>
     <message>
+        <source>&amp;5 Отправить всё изменённое</source>
+        <translation>&amp;5 Send everything changed</translation>
+    </message>
+    <message>
         <source>&amp;5 Сохранить как...</source>
         <translation>&amp;5 Save as...</translation>
     </message>
     <message>
         <source>&amp;6 Сохранить в ...\mnu...</source>
         <translation>&amp;6 Save in ...\mnu...</translation>
+    </message>
+    <message>
+        <source>&amp;8 Отправить всё изменённое</source>
+        <translation>&amp;8 Send everything changed</translation>
     </message>
     <message>
         <source>(CALL|AB000000|#1AC|Sstring|Wwidestring -до 4 параметров)</source>
@@ -420,6 +432,14 @@
         <translation>Not found \Data\cobex\obexcopy.exe - files cannot be sent to the phone directly</translation>
     </message>
     <message>
+        <source>Не найден \Data\cobex\obexcopy.exe - отправка на телефон идёт по Bluetooth</source>
+        <translation>Not found \Data\cobex\obexcopy.exe - sending to the phone goes over Bluetooth</translation>
+    </message>
+    <message>
+        <source>Не найден \Data\cobex\obexsetup.exe - для отправки по Bluetooth настройка COBEX не нужна</source>
+        <translation>Not found \Data\cobex\obexsetup.exe - sending over Bluetooth needs no COBEX set-up</translation>
+    </message>
+    <message>
         <source>Не найден \Data\cobex\obexsetup.exe - невозможна настройка COBEX</source>
         <translation>Not found \Data\cobex\obexsetup.exe - COBEX cannot be set up</translation>
     </message>
@@ -570,12 +590,28 @@
         <translation>Cancel (F5)</translation>
     </message>
     <message>
+        <source>Отправить всё изменённое</source>
+        <translation>Send everything changed</translation>
+    </message>
+    <message>
         <source>Отправить из папки меню всё, чего на телефоне нет таким, как здесь: файлы меню, menu.cfg и их рисунки.</source>
         <translation>Send from the menu folder whatever the phone does not have as it is here: the menu files, menu.cfg and their pictures.</translation>
     </message>
     <message>
+        <source>Отправить на телефон все файлы меню, menu.cfg и их рисунки, которых на нём нет такими, как здесь</source>
+        <translation>Send to the phone every menu file, menu.cfg and their pictures that it does not have as they are here</translation>
+    </message>
+    <message>
         <source>Отправить на телефон...</source>
         <translation>Send to phone...</translation>
+    </message>
+    <message>
+        <source>Отправлено байт</source>
+        <translation>Bytes sent</translation>
+    </message>
+    <message>
+        <source>Отправлено файлов: %1 (%2 байт)</source>
+        <translation>Files sent: %1 (%2 bytes)</translation>
     </message>
     <message>
         <source>Отправлено: %1 → %2 (%3 байт)</source>
@@ -594,6 +630,10 @@
   tavu-send --list-phones
 The phone path begins with the drive: \Data\ZBin\smenu\mnu\main.mnu.
 Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translation>
+    </message>
+    <message>
+        <source>Отправляется: %1</source>
+        <translation>Sending: %1</translation>
     </message>
     <message>
         <source>Очистить (F7)</source>
@@ -630,6 +670,10 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
     <message>
         <source>Папка с меню "Пуск" (sMenu):</source>
         <translation>"Start" menu folder (sMenu):</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет на телефоне. Создать её?</source>
+        <translation>The folder %1 is not on the phone. Make it?</translation>
     </message>
     <message>
         <source>Параметр (F8)</source>
@@ -690,6 +734,10 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
     <message>
         <source>Предпросмотр не нарисован.</source>
         <translation>The preview is not drawn.</translation>
+    </message>
+    <message>
+        <source>Программа копирования obexcopy.exe</source>
+        <translation>The copy tool obexcopy.exe</translation>
     </message>
     <message>
         <source>Прозрачность (A):</source>
@@ -790,6 +838,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Uncheck to keep the value after adding an item</translation>
     </message>
     <message>
+        <source>Соединение с телефоном...</source>
+        <translation>Connecting to the phone...</translation>
+    </message>
+    <message>
         <source>Создавать на телефоне папки, которых нет.</source>
         <translation>Make the folders the phone does not have.</translation>
     </message>
@@ -844,6 +896,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Строка %1: %2</source>
         <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Способ отправки:</source>
+        <translation>Send through:</translation>
     </message>
     <message>
         <source>Строки menu.cfg</source>
