@@ -60,7 +60,6 @@ public:
     void start(const QString& address, const QList<FileToSend>& files, bool createFolders);
     // Ends the running send at once as cancelled; a transfer under way is cancelled on the phone.
     void cancel();
-    bool isRunning() const { return m_running; }
 
 Q_SIGNALS:
     // Bytes of the file at index that have arrived, of its size.

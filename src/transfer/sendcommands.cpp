@@ -46,12 +46,6 @@ SendCommands::SendCommands(AppState& state, Prompts& prompts, const LineList& cf
     connect(m_phoneSend, &PhoneSend::finished, this, &SendCommands::phoneSendFinished);
 }
 
-// A send under way when the program ends is cancelled with the session it holds.
-SendCommands::~SendCommands()
-{
-    m_phoneSend->cancel();
-}
-
 void SendCommands::setDialog(SendDestinationDialog& dialog)
 {
     m_dialog = &dialog;

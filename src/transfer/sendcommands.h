@@ -28,7 +28,6 @@ class SendCommands : public QObject
 public:
     SendCommands(AppState& state, Prompts& prompts, const LineList& cfgLines,
                  const LineList& menuLines, QObject* parent = nullptr);
-    ~SendCommands() override;
 
     // The destination dialog is made after the main window.
     void setDialog(SendDestinationDialog& dialog);

@@ -30,8 +30,19 @@ std::optional<FileFingerprint> fingerprintOf(const QString& path, QString* probl
     return FileFingerprint{file.size(), hash.result()};
 }
 
+namespace {
+
+// Data\sent\AA-BB-CC-DD-EE-FF.json: the colons of an address are no part of a portable file name.
+QString recordPath(const QString& programDir, const QString& address)
+{
+    return joinPath(programDir,
+                    u"\\Data\\sent\\"_s + QString(address).replace(u':', u'-') + u".json"_s);
+}
+
+} // namespace
+
 SentRecord::SentRecord(const QString& programDir, const QString& address)
-    : m_path(pathFor(programDir, address)), m_address(address)
+    : m_path(recordPath(programDir, address)), m_address(address)
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,12 +55,6 @@ SentRecord::SentRecord(const QString& programDir, const QString& address)
         if (!phonePath.isEmpty() && !sha256.isEmpty())
             remember(phonePath, {entry[u"size"_s].toInteger(-1), sha256});
     }
-}
-
-QString SentRecord::pathFor(const QString& programDir, const QString& address)
-{
-    return joinPath(programDir,
-                    u"\\Data\\sent\\"_s + QString(address).replace(u':', u'-') + u".json"_s);
 }
 
 QString SentRecord::keyOf(const QString& phonePath)

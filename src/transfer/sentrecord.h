@@ -29,9 +29,6 @@ public:
     // The record of the phone with this Bluetooth address (AA:BB:CC:DD:EE:FF), read from disk.
     SentRecord(const QString& programDir, const QString& address);
 
-    static QString pathFor(const QString& programDir, const QString& address);
-    QString path() const { return m_path; }
-
     // True when the phone got a file with this fingerprint at this place.
     bool holds(const QString& phonePath, const FileFingerprint& fingerprint) const;
     void remember(const QString& phonePath, const FileFingerprint& fingerprint);
