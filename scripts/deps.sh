@@ -10,6 +10,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools # CMake's LinguistTools and lrelease, for the dictionary
     qt6-translations-l10n        # Qt's own texts (buttons, standard dialogs) in Russian
     fonts-dejavu-core
+    dbus-daemon # the private bus on which the Bluetooth tests run their stand-in service
     desktop-file-utils appstream shared-mime-info dpkg-dev file
     help2man lintian # the manual pages, made from --help; Debian's checker of the package
 )

@@ -8,8 +8,24 @@
         <translation>  Modified </translation>
     </message>
     <message>
+        <source>&quot;%1&quot; не адрес Bluetooth (нужен вид AA:BB:CC:DD:EE:FF).</source>
+        <translation>&quot;%1&quot; is no Bluetooth address (the form is AA:BB:CC:DD:EE:FF).</translation>
+    </message>
+    <message>
         <source>"%1" не является целым числом</source>
         <translation>"%1" is not an integer</translation>
+    </message>
+    <message>
+        <source>%1 из %2 байт</source>
+        <translation>%1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 не отправлен: %2</source>
+        <translation>%1 not sent: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 из %3 байт (%4%)</source>
+        <translation>%1: %2 of %3 bytes (%4%)</translation>
     </message>
     <message>
         <source>&amp;1 Cохранить</source>
@@ -48,12 +64,20 @@
         <translation>&amp;4 Save</translation>
     </message>
     <message>
+        <source>&amp;5 Отправить всё изменённое</source>
+        <translation>&amp;5 Send everything changed</translation>
+    </message>
+    <message>
         <source>&amp;5 Сохранить как...</source>
         <translation>&amp;5 Save as...</translation>
     </message>
     <message>
         <source>&amp;6 Сохранить в ...\mnu...</source>
         <translation>&amp;6 Save in ...\mnu...</translation>
+    </message>
+    <message>
+        <source>&amp;8 Отправить всё изменённое</source>
+        <translation>&amp;8 Send everything changed</translation>
     </message>
     <message>
         <source>(CALL|AB000000|#1AC|Sstring|Wwidestring -до 4 параметров)</source>
@@ -74,6 +98,10 @@
     <message>
         <source>--size и --all-sizes вместе не задаются.</source>
         <translation>--size and --all-sizes cannot be given together.</translation>
+    </message>
+    <message>
+        <source>--list-phones не берёт других аргументов.</source>
+        <translation>--list-phones takes no other arguments.</translation>
     </message>
     <message>
         <source>0 - LIB - вызов библиотечной функции</source>
@@ -146,6 +174,10 @@
     <message>
         <source>Авторские права</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Адрес Bluetooth телефона (без него - единственный сопряжённый).</source>
+        <translation>The phone's Bluetooth address (without it, the only paired one).</translation>
     </message>
     <message>
         <source>Без кнопки "Пуск".</source>
@@ -260,6 +292,14 @@
         <translation>The changes are not saved. Continue?</translation>
     </message>
     <message>
+        <source>Диск &quot;%1&quot; не из Data, Cache, Config, MMCard.</source>
+        <translation>The drive &quot;%1&quot; is none of Data, Cache, Config, MMCard.</translation>
+    </message>
+    <message>
+        <source>Диск телефона для --changed: Data, Cache, Config или MMCard (Data).</source>
+        <translation>The phone's drive for --changed: Data, Cache, Config or MMCard (Data).</translation>
+    </message>
+    <message>
         <source>Добавить</source>
         <translation>Add</translation>
     </message>
@@ -340,6 +380,10 @@
         <translation>Red (R):</translation>
     </message>
     <message>
+        <source>Куда его положить на телефоне, с диском и именем.</source>
+        <translation>Where it goes on the phone, with the drive and the name.</translation>
+    </message>
+    <message>
         <source>Курсор "%1": нужно целое число от 0 до 255.</source>
         <translation>Cursor "%1": an integer from 0 to 255 is needed.</translation>
     </message>
@@ -388,6 +432,14 @@
         <translation>Not found \Data\cobex\obexcopy.exe - files cannot be sent to the phone directly</translation>
     </message>
     <message>
+        <source>Не найден \Data\cobex\obexcopy.exe - отправка на телефон идёт по Bluetooth</source>
+        <translation>Not found \Data\cobex\obexcopy.exe - sending to the phone goes over Bluetooth</translation>
+    </message>
+    <message>
+        <source>Не найден \Data\cobex\obexsetup.exe - для отправки по Bluetooth настройка COBEX не нужна</source>
+        <translation>Not found \Data\cobex\obexsetup.exe - sending over Bluetooth needs no COBEX set-up</translation>
+    </message>
+    <message>
         <source>Не найден \Data\cobex\obexsetup.exe - невозможна настройка COBEX</source>
         <translation>Not found \Data\cobex\obexsetup.exe - COBEX cannot be set up</translation>
     </message>
@@ -434,6 +486,14 @@
         <translation>No action</translation>
     </message>
     <message>
+        <source>Нет сопряжённого телефона, принимающего файлы по Bluetooth.</source>
+        <translation>No paired phone takes files over Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Нечего отправлять: на телефоне всё как здесь.</source>
+        <translation>Nothing to send: the phone has everything as it is here.</translation>
+    </message>
+    <message>
         <source>Низ списка</source>
         <translation>Bottom of the list</translation>
     </message>
@@ -448,6 +508,10 @@
     <message>
         <source>Нужны два аргумента: папка меню и файл PNG.</source>
         <translation>Two arguments are needed: the menu folder and the PNG file.</translation>
+    </message>
+    <message>
+        <source>Нужны два аргумента: файл и путь на телефоне.</source>
+        <translation>Two arguments are needed: the file and the path on the phone.</translation>
     </message>
     <message>
         <source>Нумерация</source>
@@ -526,8 +590,50 @@
         <translation>Cancel (F5)</translation>
     </message>
     <message>
+        <source>Отправить всё изменённое</source>
+        <translation>Send everything changed</translation>
+    </message>
+    <message>
+        <source>Отправить из папки меню всё, чего на телефоне нет таким, как здесь: файлы меню, menu.cfg и их рисунки.</source>
+        <translation>Send from the menu folder whatever the phone does not have as it is here: the menu files, menu.cfg and their pictures.</translation>
+    </message>
+    <message>
+        <source>Отправить на телефон все файлы меню, menu.cfg и их рисунки, которых на нём нет такими, как здесь</source>
+        <translation>Send to the phone every menu file, menu.cfg and their pictures that it does not have as they are here</translation>
+    </message>
+    <message>
         <source>Отправить на телефон...</source>
         <translation>Send to phone...</translation>
+    </message>
+    <message>
+        <source>Отправлено байт</source>
+        <translation>Bytes sent</translation>
+    </message>
+    <message>
+        <source>Отправлено файлов: %1 (%2 байт)</source>
+        <translation>Files sent: %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Отправлено: %1 → %2 (%3 байт)</source>
+        <translation>Sent: %1 → %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Отправляет файлы на сопряжённый телефон по Bluetooth (служба obexd, пакет bluez-obexd):
+  tavu-send [--phone АДРЕС] [--create-folders] ФАЙЛ ПУТЬ_НА_ТЕЛЕФОНЕ
+  tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] ПАПКА_МЕНЮ
+  tavu-send --list-phones
+Путь на телефоне пишется с диском: \Data\ZBin\smenu\mnu\main.mnu.
+Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы.</source>
+        <translation>Sends files to a paired phone over Bluetooth (the service obexd, package bluez-obexd):
+  tavu-send [--phone ADDRESS] [--create-folders] FILE PHONEPATH
+  tavu-send --changed [--phone ADDRESS] [--drive DRIVE] [--program-dir DIR] MENUFOLDER
+  tavu-send --list-phones
+The phone path begins with the drive: \Data\ZBin\smenu\mnu\main.mnu.
+Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translation>
+    </message>
+    <message>
+        <source>Отправляется: %1</source>
+        <translation>Sending: %1</translation>
     </message>
     <message>
         <source>Очистить (F7)</source>
@@ -554,12 +660,20 @@
         <translation>The menu folder (sMenu).</translation>
     </message>
     <message>
+        <source>Папка программы, в Data которой хранится, что уже отправлено (как у редактора).</source>
+        <translation>The program folder whose Data keeps what was sent (as the editor's does).</translation>
+    </message>
+    <message>
         <source>Папка программы, в которой ищутся Data\wallpaper.jpg, .png и .bmp (по умолчанию нигде).</source>
         <translation>Program folder in which Data\wallpaper.jpg, .png and .bmp are looked for (none by default).</translation>
     </message>
     <message>
         <source>Папка с меню "Пуск" (sMenu):</source>
         <translation>"Start" menu folder (sMenu):</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет на телефоне. Создать её?</source>
+        <translation>The folder %1 is not on the phone. Make it?</translation>
     </message>
     <message>
         <source>Параметр (F8)</source>
@@ -590,6 +704,10 @@
         <translation>Submenu</translation>
     </message>
     <message>
+        <source>Показать сопряжённые телефоны: адрес, затем имя.</source>
+        <translation>List the paired phones: address, then name.</translation>
+    </message>
+    <message>
         <source>Показать/скрыть</source>
         <translation>Show/hide</translation>
     </message>
@@ -618,12 +736,20 @@
         <translation>The preview is not drawn.</translation>
     </message>
     <message>
+        <source>Программа копирования obexcopy.exe</source>
+        <translation>The copy tool obexcopy.exe</translation>
+    </message>
+    <message>
         <source>Прозрачность (A):</source>
         <translation>Opacity (A):</translation>
     </message>
     <message>
         <source>Пункты меню</source>
         <translation>Menu items</translation>
+    </message>
+    <message>
+        <source>Путь на телефоне &quot;%1&quot; не годится: %2</source>
+        <translation>The phone path &quot;%1&quot; cannot be used: %2</translation>
     </message>
     <message>
         <source>Размер шрифта</source>
@@ -672,6 +798,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Draws the preview of the main menu (the menu folder's mnu\main.mnu and data\menu.cfg) into a PNG file the size of the phone's screen times the zoom.</translation>
     </message>
     <message>
+        <source>С --changed нужен один аргумент: папка меню.</source>
+        <translation>With --changed one argument is needed: the menu folder.</translation>
+    </message>
+    <message>
         <source>Синий (B):</source>
         <translation>Blue (B):</translation>
     </message>
@@ -706,6 +836,14 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Снимите галочку чтобы значения не стирались при добавлении</source>
         <translation>Uncheck to keep the value after adding an item</translation>
+    </message>
+    <message>
+        <source>Соединение с телефоном...</source>
+        <translation>Connecting to the phone...</translation>
+    </message>
+    <message>
+        <source>Создавать на телефоне папки, которых нет.</source>
+        <translation>Make the folders the phone does not have.</translation>
     </message>
     <message>
         <source>Сохранение</source>
@@ -760,6 +898,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Line %1: %2</translation>
     </message>
     <message>
+        <source>Способ отправки:</source>
+        <translation>Send through:</translation>
+    </message>
+    <message>
         <source>Строки menu.cfg</source>
         <translation>Lines of menu.cfg</translation>
     </message>
@@ -770,6 +912,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Телефон (F6)</source>
         <translation>Phone (F6)</translation>
+    </message>
+    <message>
+        <source>Телефонов несколько, укажите один: --phone АДРЕС</source>
+        <translation>There are several phones, name one: --phone ADDRESS</translation>
     </message>
     <message>
         <source>Тип ссылки</source>
@@ -816,6 +962,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>File</translation>
     </message>
     <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
         <source>Файл PNG, который будет записан.</source>
         <translation>The PNG file to write.</translation>
     </message>
@@ -834,6 +984,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файл уже существует. Заменить?</source>
         <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Файл, который отправить.</source>
+        <translation>The file to send.</translation>
     </message>
     <message>
         <source>Файлы</source>
@@ -944,8 +1098,40 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Entry points</translation>
     </message>
     <message>
+        <source>в нём есть &quot;.&quot;, &quot;..&quot; или &quot;/&quot;</source>
+        <translation>it holds &quot;.&quot;, &quot;..&quot; or &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>в нём нет имени файла</source>
+        <translation>it names no file</translation>
+    </message>
+    <message>
+        <source>на телефоне нет диска %1</source>
+        <translation>the phone has no drive %1</translation>
+    </message>
+    <message>
         <source>неизвестное расширение файла (%1)</source>
         <translation>unknown file extension (%1)</translation>
+    </message>
+    <message>
+        <source>он начинается не с диска (Data, Cache, Config или MMCard)</source>
+        <translation>it does not begin with a drive (Data, Cache, Config or MMCard)</translation>
+    </message>
+    <message>
+        <source>отправка отменена</source>
+        <translation>sending was cancelled</translation>
+    </message>
+    <message>
+        <source>папки %1 нет на телефоне</source>
+        <translation>the folder %1 is not on the phone</translation>
+    </message>
+    <message>
+        <source>папку %1 не открыть (%2)</source>
+        <translation>the folder %1 cannot be opened (%2)</translation>
+    </message>
+    <message>
+        <source>передача прервалась</source>
+        <translation>the transfer broke off</translation>
     </message>
     <message>
         <source>редактор файлов меню</source>
@@ -1066,6 +1252,34 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>предпросмотр не показывает файлы %1</source>
         <translation>the preview does not show %1 files</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth (bluetoothd) не отвечает: установите пакет bluez и включите Bluetooth</source>
+        <translation>the Bluetooth service (bluetoothd) does not answer: install the package bluez and switch Bluetooth on</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth (obexd) остановилась</source>
+        <translation>the Bluetooth service (obexd) stopped</translation>
+    </message>
+    <message>
+        <source>служба Bluetooth для передачи файлов (obexd) не отвечает. Установите пакет bluez-obexd и запустите её: systemctl --user start obex</source>
+        <translation>the Bluetooth file transfer service (obexd) does not answer. Install the package bluez-obexd and start it: systemctl --user start obex</translation>
+    </message>
+    <message>
+        <source>телефон %1 не отвечает: включите на нём Bluetooth и держите его рядом (%2)</source>
+        <translation>the phone %1 does not answer: switch its Bluetooth on and keep it near (%2)</translation>
+    </message>
+    <message>
+        <source>телефон %1 отказал в соединении (%2)</source>
+        <translation>the phone %1 refused the connection (%2)</translation>
+    </message>
+    <message>
+        <source>телефон не открыл папку %1 (%2)</source>
+        <translation>the phone did not open the folder %1 (%2)</translation>
+    </message>
+    <message>
+        <source>телефон не создал папку %1 (%2)</source>
+        <translation>the phone did not make the folder %1 (%2)</translation>
     </message>
     <message>
         <source>это не обычный файл, а канал или устройство</source>

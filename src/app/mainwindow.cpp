@@ -186,6 +186,8 @@ void MainWindow::wireCommands()
             &PreviewCommands::refreshWhenAutoUpdating);
     connect(m_cfgPage->sendButton(), &QPushButton::clicked, m_send, &SendCommands::sendCfg);
     connect(m_menuFiles, &MenuFiles::sendRequested, m_send, &SendCommands::sendMenuFile);
+    connect(m_menuFiles, &MenuFiles::sendChangedRequested, m_send, &SendCommands::sendChanged);
+    connect(m_send, &SendCommands::bluetoothAnswers, this, &MainWindow::rewordToolWarnings);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
             &SendCommands::startCobexSetup);
     connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::runCheck);
@@ -259,6 +261,14 @@ void MainWindow::reportMissingTools(bool copyToolFound, bool setupToolFound)
     }
 }
 
+// With the Bluetooth service answering, the Windows tools are not needed to send: their warnings
+// say so.
+void MainWindow::rewordToolWarnings()
+{
+    m_state.replaceErrorNote(missingCopyToolWarning(), bluetoothInsteadOfCopyToolWarning());
+    m_state.replaceErrorNote(missingSetupToolWarning(), bluetoothInsteadOfSetupToolWarning());
+}
+
 // A warning of our own follows the tools' warnings on a line of its own.
 void MainWindow::reportStartupProblem(const QString& warning)
 {
@@ -278,6 +288,7 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::startEditing()
 {
     m_send->selectFirstDrive();
+    m_send->lookForBluetooth();
     m_pages->setCurrentWidget(m_menuPage);
     if (!m_commandLineFile.isEmpty())
         m_menuFiles->openFromCommandLine(m_commandLineFile);

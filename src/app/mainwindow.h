@@ -88,6 +88,7 @@ private:
     void wireCommands();
     void applyHintTiming();
     void reportMissingTools(bool copyToolFound, bool setupToolFound);
+    void rewordToolWarnings();
     // A finding of the workspace check asked for its line.
     void showMenuLine(const QString& path, int line);
     void showCfgLine(int line);

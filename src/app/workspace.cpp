@@ -37,3 +37,15 @@ QString missingSetupToolWarning()
 {
     return u'\r' + translate("Не найден \\Data\\cobex\\obexsetup.exe - невозможна настройка COBEX");
 }
+
+QString bluetoothInsteadOfCopyToolWarning()
+{
+    return translate("Не найден \\Data\\cobex\\obexcopy.exe - отправка на телефон идёт по "
+                     "Bluetooth");
+}
+
+QString bluetoothInsteadOfSetupToolWarning()
+{
+    return u'\r' + translate("Не найден \\Data\\cobex\\obexsetup.exe - для отправки по "
+                             "Bluetooth настройка COBEX не нужна");
+}

@@ -25,3 +25,6 @@ OptionalFiles probeOptionalFiles(const AppState& state);
 // set-up tool's warning begins with a carriage return, even when it is the only one.
 QString missingCopyToolWarning();
 QString missingSetupToolWarning();
+// The same warnings once the Bluetooth service answers, so that sending goes without the tools.
+QString bluetoothInsteadOfCopyToolWarning();
+QString bluetoothInsteadOfSetupToolWarning();

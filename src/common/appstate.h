@@ -37,6 +37,10 @@ public:
 
     const QString& errorNotes() const { return m_errorNotes; }
     void appendErrorNote(const QString& text) { m_errorNotes += text; }
+    void replaceErrorNote(const QString& note, const QString& text)
+    {
+        m_errorNotes.replace(note, text);
+    }
 
     quint8 previewCursor() const { return m_previewCursor; }
     void setPreviewCursor(quint8 cursor) { m_previewCursor = cursor; }

@@ -118,6 +118,13 @@ void MenuFiles::buildMenus()
         addEntry(m_listMenu, "ListSendEntry", translate("&7 Отправить на телефон..."), nullptr);
     for (QAction* sendEntry : {send, listSend})
         connect(sendEntry, &QAction::triggered, this, &MenuFiles::sendRequested);
+    // Sending what changed needs no open file.
+    QAction* sendChanged =
+        addEntry(m_saveMenu, "SendChangedEntry", translate("&5 Отправить всё изменённое"), nullptr);
+    QAction* listSendChanged = addEntry(m_listMenu, "ListSendChangedEntry",
+                                        translate("&8 Отправить всё изменённое"), nullptr);
+    for (QAction* entry : {sendChanged, listSendChanged})
+        connect(entry, &QAction::triggered, this, &MenuFiles::sendChangedRequested);
 
     m_boundFileActions = {save, listSave, send, listSend};
 }

@@ -63,6 +63,8 @@ Q_SIGNALS:
     void menuFolderChosen();
     // "Отправить на телефон..." was chosen in a menu: the current menu file is to be sent.
     void sendRequested();
+    // "Отправить всё изменённое" was chosen: what changed in the menu folder is to go to a phone.
+    void sendChangedRequested();
 
 private:
     bool confirmDiscardingChanges();

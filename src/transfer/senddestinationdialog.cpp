@@ -4,20 +4,34 @@
 #include "links/phonedrives.h"
 #include "sendcommandline.h"
 
+#include "phonesend.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The progress bar counts in thousandths, whatever the size.
+constexpr int progressSteps = 1000;
+} // namespace
+
 SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SendDestinationDialog"_s);
     setWindowTitle(translate("Отправить в"));
+
+    m_way = new QComboBox(this);
+    m_way->setObjectName(u"WayBox"_s);
+    auto* wayLabel = new QLabel(translate("Способ отправки:"), this);
+    wayLabel->setBuddy(m_way);
+    m_way->setAccessibleName(wayLabel->text());
 
     m_drive = new QComboBox(this);
     m_drive->setObjectName(u"DriveBox"_s);
@@ -40,6 +54,22 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"SendStatus"_s);
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"SendProgress"_s);
+    m_progress->setRange(0, progressSteps);
+    m_progress->setAccessibleName(translate("Отправлено байт"));
+    m_progress->hide();
+
+    m_sendChanged = new QPushButton(translate("Отправить всё изменённое"), this);
+    m_sendChanged->setObjectName(u"SendChangedButton"_s);
+    m_sendChanged->setToolTip(
+        translate("Отправить на телефон все файлы меню, menu.cfg и их рисунки, которых на нём "
+                  "нет такими, как здесь"));
+    m_sendChanged->hide();
     m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
@@ -50,27 +80,159 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_sendChanged);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(driveLabel, 0, 0);
-    layout->addWidget(m_drive, 0, 1);
-    layout->addWidget(folderLabel, 1, 0);
-    layout->addLayout(folderRow, 1, 1);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(wayLabel, 0, 0);
+    layout->addWidget(m_way, 0, 1);
+    layout->addWidget(driveLabel, 1, 0);
+    layout->addWidget(m_drive, 1, 1);
+    layout->addWidget(folderLabel, 2, 0);
+    layout->addLayout(folderRow, 2, 1);
+    layout->addWidget(m_status, 3, 0, 1, 2);
+    layout->addWidget(m_progress, 4, 0, 1, 2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    setFixedSize(360, 120);
+    layout->setColumnMinimumWidth(1, 300);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_browse, &QToolButton::clicked, this, &SendDestinationDialog::pickFolder);
+    connect(m_way, &QComboBox::activated, this, [this] { m_wayChosenByUser = true; });
+    connect(m_way, &QComboBox::currentIndexChanged, this, &SendDestinationDialog::wayChosen);
+    connect(m_sendChanged, &QPushButton::clicked, this, [this] { done(sendChangedResult); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SendDestinationDialog::prepare(Purpose purpose)
+{
+    m_purpose = purpose;
+    m_sending = false;
+    setWindowTitle(purpose == Purpose::Changed ? translate("Отправить всё изменённое")
+                                               : translate("Отправить в"));
+    m_status->clear();
+    m_progress->hide();
+    m_cancel->setText(translate("Отмена"));
+    setChoosing(true);
+    fillWays();
+}
+
+// The outside tool is the first way; a send of what changed goes only to a phone.
+void SendDestinationDialog::setPhones(const QList<BluetoothPhone>& phones,
+                                      const QString& preferredAddress, const QString& problem)
+{
+    m_phones = phones;
+    m_preferredPhone = preferredAddress;
+    fillWays();
+    if (m_purpose == Purpose::Changed && phones.isEmpty() && !m_sending)
+        m_status->setText(problem.isEmpty()
+                              ? translate("Нет сопряжённого телефона, принимающего файлы по "
+                                          "Bluetooth.")
+                              : problem);
+}
+
+// The user's choice stays while the phones are found again.
+void SendDestinationDialog::fillWays()
+{
+    const QString chosen = m_wayChosenByUser ? chosenPhone() : QString();
+    const bool toolChosen = m_wayChosenByUser && chosen.isEmpty();
+    const QList<BluetoothPhone>& phones = m_phones;
+    const QString& preferredAddress = m_preferredPhone;
+    const QSignalBlocker quiet(m_way);
+    m_way->clear();
+    if (m_purpose == Purpose::OneFile)
+        m_way->addItem(translate("Программа копирования obexcopy.exe"), QString());
+    for (const BluetoothPhone& phone : phones)
+        m_way->addItem(phone.name + u" ("_s + phone.address + u')', phone.address);
+    const auto indexOf = [this](const QString& address) {
+        return address.isEmpty() ? -1 : m_way->findData(address);
+    };
+    int index = indexOf(chosen);
+    if (index < 0 && toolChosen && m_purpose == Purpose::OneFile)
+        index = 0;
+    if (index < 0)
+        index = indexOf(preferredAddress);
+    if (index < 0)
+        index = m_preferTool || phones.isEmpty() ? 0 : m_way->count() - int(phones.size());
+    m_way->setCurrentIndex(index);
+    wayChosen();
+}
+
+QString SendDestinationDialog::chosenPhone() const
+{
+    return m_way->currentData().toString();
+}
+
+void SendDestinationDialog::preferTool(bool tool)
+{
+    m_preferTool = tool;
+}
+
+void SendDestinationDialog::wayChosen()
+{
+    const bool phone = !chosenPhone().isEmpty();
+    m_sendChanged->setVisible(phone && m_purpose == Purpose::OneFile);
+    m_ok->setEnabled(!m_sending && (phone || m_purpose == Purpose::OneFile));
+}
+
+void SendDestinationDialog::setChoosing(bool choosing)
+{
+    const bool oneFile = m_purpose == Purpose::OneFile;
+    m_way->setEnabled(choosing);
+    m_drive->setEnabled(choosing);
+    m_folder->setEnabled(choosing && oneFile);
+    m_browse->setEnabled(choosing && oneFile && bool(m_pickPhoneFolder));
+    m_sendChanged->setEnabled(choosing);
+    m_ok->setEnabled(choosing);
+}
+
+void SendDestinationDialog::showSending()
+{
+    m_sending = true;
+    setChoosing(false);
+    m_status->setText(translate("Соединение с телефоном..."));
+    m_progress->setValue(0);
+    m_progress->setFormat(QString());
+    m_progress->show();
+    m_cancel->setText(translate("Отмена"));
+    show();
+    raise();
+    activateWindow();
+    m_cancel->setFocus();
+}
+
+void SendDestinationDialog::showProgress(const QString& fileName, qint64 sent, qint64 total)
+{
+    m_status->setText(translate("Отправляется: %1").arg(fileName));
+    m_progress->setValue(total > 0 ? int(sent * progressSteps / total) : progressSteps);
+    m_progress->setFormat(
+        translate("%1 из %2 байт").arg(groupedNumber(sent), groupedNumber(total)));
+}
+
+void SendDestinationDialog::showResult(const QString& text)
+{
+    m_sending = false;
+    m_status->setText(text);
+    m_cancel->setText(translate("Закрыть"));
+    m_cancel->setFocus();
+}
+
+// Cancel, or Escape, during a send cancels the send; the window stays to tell how it ended.
+void SendDestinationDialog::reject()
+{
+    if (m_sending) {
+        Q_EMIT sendCancelRequested();
+        return;
+    }
+    QDialog::reject();
 }
 
 void SendDestinationDialog::setFolderPicker(PickFolder picker)
 {
     m_pickPhoneFolder = std::move(picker);
-    m_browse->setEnabled(bool(m_pickPhoneFolder));
+    m_browse->setEnabled(bool(m_pickPhoneFolder) && m_purpose == Purpose::OneFile);
 }
 
 QString SendDestinationDialog::driveName() const
@@ -96,7 +258,8 @@ void SendDestinationDialog::setFolder(const QString& folder)
 void SendDestinationDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_drive->setFocus();
+    if (!m_sending)
+        m_drive->setFocus();
 }
 
 // The picked phone folder chooses the drive by its digit (a digit of no drive leaves the drive

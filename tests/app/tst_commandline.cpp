@@ -38,7 +38,7 @@ Run run(const QString& program, const QStringList& arguments, const QString& loc
 
 } // namespace
 
-// The three programs as a terminal user meets them: --help and --version print and end, and
+// The programs as a terminal user meets them: --help and --version print and end, and
 // what they print speaks the locale's language, as other Linux tools do.
 class TestCommandLine : public QObject
 {
@@ -64,6 +64,9 @@ void TestCommandLine::versionAndHelp_data()
          u"Рисует предпросмотр главного меню"_s},
         {QStringLiteral(TAVU_CHECK), u"tavu-check"_s, u"Checks a \"Start\" menu folder"_s,
          u"Проверяет папку меню \"Пуск\""_s},
+        {QStringLiteral(TAVU_SEND), u"tavu-send"_s,
+         u"Sends files to a paired phone over Bluetooth"_s,
+         u"Отправляет файлы на сопряжённый телефон по Bluetooth"_s},
     };
     for (const auto& [program, name, english, russian] : programs) {
         QTest::addRow("%s in English", qPrintable(name))

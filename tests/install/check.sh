@@ -97,6 +97,9 @@ package)
     for library in libqt6widgets6 qt6-qpa-plugins; do
         [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
     done
+    recommends=$(dpkg-deb --field "${packages[0]}" Recommends)
+    [[ $recommends == *bluez-obexd* ]] ||
+        fail "the package does not recommend bluez-obexd, which sending over Bluetooth needs"
     ;;
 lintian)
     # Debian's own checker finds nothing to say about the package (it only grumbles, on

@@ -521,9 +521,10 @@ void TestMenuFiles::keysOpenMenusOnlyOnMenuPage()
     QStringList entries;
     for (const QAction* entry : saveMenu->actions())
         entries.append(entry->text());
-    QCOMPARE(entries, (QStringList{u"&1 Cохранить"_s, u"&2 Сохранить как..."_s,
-                                   u"&3 Сохранить в ...\\mnu..."_s, QString(),
-                                   u"&4 Отправить на телефон..."_s}));
+    QCOMPARE(entries,
+             (QStringList{u"&1 Cохранить"_s, u"&2 Сохранить как..."_s,
+                          u"&3 Сохранить в ...\\mnu..."_s, QString(),
+                          u"&4 Отправить на телефон..."_s, u"&5 Отправить всё изменённое"_s}));
     saveMenu->close();
 
     editor.find<QTabWidget>("Pages")->setCurrentIndex(1);

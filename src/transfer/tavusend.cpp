@@ -1,0 +1,265 @@
+// tavu-send: sends files to a paired phone over Bluetooth through the system's OBEX service, as
+// the editor's send commands do: one file to a path on the phone, or what changed in a menu folder
+// since it was last sent. Progress goes to standard error, one line a file that arrived to
+// standard output.
+
+#include "app/programfolder.h"
+#include "common/messagelanguage.h"
+#include "common/paths.h"
+#include "common/translate.h"
+#include "links/phonedrives.h"
+#include "transfer/bluetoothphones.h"
+#include "transfer/phonefileplace.h"
+#include "transfer/phonesend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum ExitCode
+{
+    Arrived = 0,
+    Failed = 1,
+    Usage = 2
+};
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// What the command line asks for, checked.
+struct Request
+{
+    enum class Kind
+    {
+        ListPhones,
+        OneFile,
+        Changed
+    };
+    Kind kind = Kind::OneFile;
+    QString phone; // empty: the only phone found
+    bool createFolders = false;
+    QString file;
+    QString phonePath;
+    QString menuFolder;
+    QString drive = u"Data"_s;
+    QString programDir;
+};
+
+// The request, or the reason it is none.
+std::variant<Request, QString> readRequest(const QCommandLineParser& parser)
+{
+    Request request;
+    const QStringList arguments = parser.positionalArguments();
+    if (parser.isSet(u"list-phones"_s)) {
+        if (!arguments.isEmpty() || parser.isSet(u"changed"_s) || parser.isSet(u"phone"_s))
+            return translate("--list-phones не берёт других аргументов.");
+        request.kind = Request::Kind::ListPhones;
+        return request;
+    }
+    request.phone = parser.value(u"phone"_s);
+    if (parser.isSet(u"phone"_s) && !isBluetoothAddress(request.phone))
+        return translate("\"%1\" не адрес Bluetooth (нужен вид AA:BB:CC:DD:EE:FF).")
+            .arg(request.phone);
+    request.phone = request.phone.toUpper();
+    request.createFolders = parser.isSet(u"create-folders"_s);
+    if (parser.isSet(u"changed"_s)) {
+        request.kind = Request::Kind::Changed;
+        if (arguments.size() != 1)
+            return translate("С --changed нужен один аргумент: папка меню.");
+        request.menuFolder = QDir::cleanPath(arguments.first());
+        if (!folderExists(request.menuFolder))
+            return translate("Папка \"%1\" не найдена.").arg(arguments.first());
+        const auto drives = phoneDrives();
+        const auto drive = std::find_if(drives.begin(), drives.end(), [&](const PhoneDrive& d) {
+            return parser.value(u"drive"_s) == QLatin1String(d.sendName);
+        });
+        if (parser.isSet(u"drive"_s) && drive == drives.end())
+            return translate("Диск \"%1\" не из Data, Cache, Config, MMCard.")
+                .arg(parser.value(u"drive"_s));
+        if (drive != drives.end())
+            request.drive = QString::fromLatin1(drive->sendName);
+        return request;
+    }
+    if (arguments.size() != 2)
+        return translate("Нужны два аргумента: файл и путь на телефоне.");
+    request.file = QFileInfo(arguments.at(0)).absoluteFilePath();
+    if (!QFileInfo(request.file).isFile())
+        return translate("Файл \"%1\" не найден.").arg(arguments.at(0));
+    QString problem;
+    if (!phoneFilePlace(arguments.at(1), &problem))
+        return problem;
+    request.phonePath = arguments.at(1);
+    return request;
+}
+
+// The phone to send to: the one asked for, or the only one found.
+class Sending : public QObject
+{
+public:
+    Sending(const Request& request, QDBusConnection systemBus, QDBusConnection sessionBus)
+        : m_request(request), m_finder(std::move(systemBus)),
+          m_send(std::move(sessionBus), request.programDir)
+    {
+        connect(&m_finder, &PhoneFinder::found, this, &Sending::phonesFound);
+        connect(&m_send, &PhoneSend::progress, this, &Sending::showProgress);
+        connect(&m_send, &PhoneSend::fileSent, this,
+                [](const QString& line) { print(stdout, line); });
+        connect(&m_send, &PhoneSend::finished, this, &Sending::finished);
+    }
+
+    void start()
+    {
+        if (m_request.kind == Request::Kind::ListPhones || m_request.phone.isEmpty())
+            m_finder.find();
+        else
+            send(m_request.phone);
+    }
+
+private:
+    void phonesFound(const QList<BluetoothPhone>& phones, const QString& problem)
+    {
+        if (m_request.kind == Request::Kind::ListPhones) {
+            for (const BluetoothPhone& phone : phones)
+                print(stdout, phone.address + u' ' + phone.name);
+            if (!problem.isEmpty())
+                print(stderr, problem);
+            return QCoreApplication::exit(problem.isEmpty() ? Arrived : Failed);
+        }
+        if (phones.size() == 1)
+            return send(phones.first().address);
+        if (phones.isEmpty()) {
+            print(stderr, translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
+            if (!problem.isEmpty())
+                print(stderr, problem);
+            return QCoreApplication::exit(Failed);
+        }
+        print(stderr, translate("Телефонов несколько, укажите один: --phone АДРЕС"));
+        for (const BluetoothPhone& phone : phones)
+            print(stderr, phone.address + u' ' + phone.name);
+        QCoreApplication::exit(Usage);
+    }
+
+    void send(const QString& address)
+    {
+        if (m_request.kind == Request::Kind::Changed)
+            m_send.sendChanged(address, m_request.menuFolder, m_request.drive,
+                               m_request.createFolders);
+        else
+            m_send.sendFiles(address, {{m_request.file, m_request.phonePath}},
+                             m_request.createFolders);
+    }
+
+    // A line for each tenth of the whole send, and for each file as it begins.
+    void showProgress(const QString& fileName, qint64 sent, qint64 total)
+    {
+        const int tenths = total > 0 ? int(sent * 10 / total) : 10;
+        if (fileName == m_progressFile && tenths == m_progressTenths)
+            return;
+        m_progressFile = fileName;
+        m_progressTenths = tenths;
+        print(stderr, translate("%1: %2 из %3 байт (%4%)")
+                          .arg(fileName, groupedNumber(sent), groupedNumber(total))
+                          .arg(tenths * 10));
+    }
+
+    void finished(const PhoneSendReport& report)
+    {
+        if (!report.recordProblem.isEmpty())
+            print(stderr, report.recordProblem);
+        if (!report.allArrived()) {
+            print(stderr, report.failure);
+            return QCoreApplication::exit(Failed);
+        }
+        if (report.filesToSend == 0)
+            print(stderr, translate("Нечего отправлять: на телефоне всё как здесь."));
+        QCoreApplication::exit(Arrived);
+    }
+
+    const Request m_request;
+    PhoneFinder m_finder;
+    PhoneSend m_send;
+    QString m_progressFile;
+    int m_progressTenths = -1;
+};
+
+// The editor's workspace, found as the editor finds it: under the editor's name.
+QString editorProgramDir()
+{
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"tavu"_s);
+    const QString programDir = startupWorkspace().programDir;
+    QCoreApplication::setApplicationName(ownName);
+    return programDir;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    setUpCommandLineProgram(u"tavu-send"_s);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        translate("Отправляет файлы на сопряжённый телефон по Bluetooth (служба obexd, пакет "
+                  "bluez-obexd):\n"
+                  "  tavu-send [--phone АДРЕС] [--create-folders] ФАЙЛ ПУТЬ_НА_ТЕЛЕФОНЕ\n"
+                  "  tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] "
+                  "ПАПКА_МЕНЮ\n"
+                  "  tavu-send --list-phones\n"
+                  "Путь на телефоне пишется с диском: \\Data\\ZBin\\smenu\\mnu\\main.mnu.\n"
+                  "Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(u"FILE"_s, translate("Файл, который отправить."));
+    parser.addPositionalArgument(u"PHONEPATH"_s,
+                                 translate("Куда его положить на телефоне, с диском и именем."));
+    parser.addOptions({
+        {u"phone"_s, translate("Адрес Bluetooth телефона (без него - единственный сопряжённый)."),
+         u"ADDRESS"_s},
+        {u"create-folders"_s, translate("Создавать на телефоне папки, которых нет.")},
+        {u"changed"_s,
+         translate("Отправить из папки меню всё, чего на телефоне нет таким, как здесь: "
+                   "файлы меню, menu.cfg и их рисунки.")},
+        {u"drive"_s,
+         translate("Диск телефона для --changed: Data, Cache, Config или MMCard (Data)."),
+         u"DRIVE"_s},
+        {u"program-dir"_s,
+         translate(
+             "Папка программы, в Data которой хранится, что уже отправлено (как у редактора)."),
+         u"DIR"_s},
+        {u"list-phones"_s, translate("Показать сопряжённые телефоны: адрес, затем имя.")},
+    });
+    if (!parser.parse(QCoreApplication::arguments())) {
+        print(stderr, parser.errorText());
+        return Usage;
+    }
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(Arrived);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
+    std::variant<Request, QString> read = readRequest(parser);
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        print(stderr, *problem);
+        return Usage;
+    }
+    Request request = std::get<Request>(read);
+    request.programDir = parser.isSet(u"program-dir"_s)
+                             ? QDir::cleanPath(parser.value(u"program-dir"_s))
+                             : editorProgramDir();
+    Sending sending(request, QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    sending.start();
+    return QCoreApplication::exec();
+}

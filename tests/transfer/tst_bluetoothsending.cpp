@@ -1,0 +1,291 @@
+#include "common/linelist.h"
+#include "common/programsettings.h"
+#include "common/textfile.h"
+#include "support/editorfixture.h"
+#include "support/privatebus.h"
+#include "transfer/senddestinationdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString phoneAddress = u"00:1A:2B:3C:4D:5E"_s;
+const QString phone = phoneAddress + u"=Телефон"_s;
+const QString phoneEntry = u"Телефон (00:1A:2B:3C:4D:5E)"_s;
+const QString toolEntry = u"Программа копирования obexcopy.exe"_s;
+const QByteArray gamesMenu = "Игры|icons\\games.png|ROOTMENU\r\n";
+
+// The editor with a phone served by the stand-in on the test's bus, games.mnu open.
+struct PhoneEditor : EditorFixture
+{
+    TempWorkspace phoneFiles;
+    std::unique_ptr<BluetoothStandIn> standIn;
+
+    PhoneEditor(const PrivateBus& bus, const QStringList& standInOptions = {u"--phone"_s, phone})
+        : standIn(std::make_unique<BluetoothStandIn>(bus, phoneFiles.root(), standInOptions))
+    {
+        phoneFiles.makeFolder(u"Data/ZBin/smenu/mnu"_s);
+    }
+
+    void startOnGames() { start(writeMenuFolderFile(u"mnu/games.mnu"_s, gamesMenu)); }
+    SendDestinationDialog* dialog() const
+    {
+        return find<SendDestinationDialog>("SendDestinationDialog");
+    }
+    QString status() const { return dialog()->findChild<QLabel*>(u"SendStatus"_s)->text(); }
+    QComboBox* wayBox() const { return dialog()->findChild<QComboBox*>(u"WayBox"_s); }
+    // Waits in the open dialog until the phones are offered, then runs what the test does there.
+    void inDialog(const std::function<void(QDialog&)>& script)
+    {
+        prompts.runNextDialog([this, script](QDialog& dialog) {
+            QTRY_VERIFY(wayBox()->findData(phoneAddress) >= 0 ||
+                        !dialog.findChild<QLabel*>(u"SendStatus"_s)->text().isEmpty());
+            script(dialog);
+        });
+    }
+    void confirmPhone()
+    {
+        inDialog([this](QDialog& dialog) {
+            wayBox()->setCurrentIndex(wayBox()->findData(phoneAddress));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+        });
+    }
+    void sendMenu() { find<QAction>("SendEntry")->trigger(); }
+    // The text the dialog ends the send with.
+    QString result()
+    {
+        if (!QTest::qWaitFor(
+                [this] {
+                    return dialog()->findChild<QPushButton*>(u"CancelButton"_s)->text() ==
+                           u"Закрыть"_s;
+                },
+                20000))
+            return u"(the send did not end) "_s + status();
+        return status();
+    }
+};
+
+} // namespace
+
+// Sending from the editor to a paired phone over Bluetooth: the stand-in for the system's
+// services runs on the test's own bus, which is the editor's session and system bus.
+class TestBluetoothSending : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestBluetoothSending(const PrivateBus& bus) : m_bus(bus) {}
+
+private Q_SLOTS:
+    void sendsToTheChosenPhone();
+    void wayOfferedFirst_data();
+    void wayOfferedFirst();
+    void missingFolder_data();
+    void missingFolder();
+    void noObexServiceIsExplained();
+    void cancelStopsTheSend();
+    void sendsWhatChanged();
+    void startupWarningsTellOfBluetooth_data();
+    void startupWarningsTellOfBluetooth();
+
+private:
+    const PrivateBus& m_bus;
+};
+
+void TestBluetoothSending::sendsToTheChosenPhone()
+{
+    PhoneEditor editor(m_bus);
+    editor.startOnGames();
+    bool changedOffered = false;
+    editor.inDialog([&](QDialog& dialog) {
+        QCOMPARE(editor.wayBox()->currentText(), phoneEntry);
+        changedOffered = dialog.findChild<QPushButton*>(u"SendChangedButton"_s)->isVisible();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+    });
+    editor.sendMenu();
+    QVERIFY(changedOffered);
+    // The window stays up beside the editor, which goes on working.
+    QVERIFY(editor.dialog()->isVisible());
+    QVERIFY(!editor.dialog()->isModal());
+
+    QCOMPARE(editor.result(), u"Отправлено: games.mnu → \\Data\\ZBin\\smenu\\mnu\\ (35 байт)"_s);
+    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"SendProgress"_s);
+    QCOMPARE(progress->value(), progress->maximum());
+    QCOMPARE(progress->text(), u"35 из 35 байт"_s);
+    QCOMPARE(editor.phoneFiles.readFile(u"Data/ZBin/smenu/mnu/games.mnu"_s), gamesMenu);
+    QCOMPARE(QSettings(programSettingsPath(editor.state.programDir()), QSettings::IniFormat)
+                 .value(u"Bluetooth/LastPhone"_s)
+                 .toString(),
+             phoneAddress);
+    QTest::mouseClick(editor.dialog()->findChild<QPushButton*>(u"CancelButton"_s), Qt::LeftButton);
+    QVERIFY(!editor.dialog()->isVisible());
+}
+
+void TestBluetoothSending::wayOfferedFirst_data()
+{
+    QTest::addColumn<bool>("toolPresent");
+    QTest::addColumn<QString>("lastPhone");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("the outside tool while it is there") << true << QString() << toolEntry;
+    QTest::newRow("the phone used last") << true << phoneAddress << phoneEntry;
+    QTest::newRow("a phone when the tool is missing") << false << QString() << phoneEntry;
+}
+
+void TestBluetoothSending::wayOfferedFirst()
+{
+    QFETCH(bool, toolPresent);
+    QFETCH(QString, lastPhone);
+    QFETCH(QString, offered);
+    PhoneEditor editor(m_bus);
+    if (toolPresent)
+        editor.workspace.writeFile(u"Data/cobex/obexcopy.exe"_s, "#!/bin/sh\n");
+    if (!lastPhone.isEmpty())
+        QSettings(programSettingsPath(editor.state.programDir()), QSettings::IniFormat)
+            .setValue(u"Bluetooth/LastPhone"_s, lastPhone);
+    editor.startOnGames();
+    QString shown;
+    editor.inDialog([&](QDialog&) { shown = editor.wayBox()->currentText(); });
+    editor.sendMenu();
+    QCOMPARE(shown, offered);
+}
+
+void TestBluetoothSending::missingFolder_data()
+{
+    QTest::addColumn<bool>("makeIt");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("made when the user says so")
+        << true << u"Отправлено: games.mnu → \\Data\\ZBin\\new\\ (35 байт)"_s;
+    QTest::newRow("reported otherwise")
+        << false << u"games.mnu не отправлен: папки \\Data\\ZBin\\new\\ нет на телефоне"_s;
+}
+
+void TestBluetoothSending::missingFolder()
+{
+    QFETCH(bool, makeIt);
+    QFETCH(QString, result);
+    PhoneEditor editor(m_bus);
+    editor.startOnGames();
+    editor.inDialog([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(u"FolderField"_s)->setText(u"\\ZBin\\new\\"_s);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+    });
+    editor.prompts.answerNext(makeIt);
+    editor.sendMenu();
+    QCOMPARE(editor.result(), result);
+    const QList<ScriptedPrompts::Shown> questions =
+        editor.prompts.shownOf(ScriptedPrompts::Kind::Question);
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions.first().text, u"Папки \\Data\\ZBin\\new\\ нет на телефоне. Создать её?"_s);
+    QCOMPARE(editor.phoneFiles.exists(u"Data/ZBin/new"_s), makeIt);
+}
+
+void TestBluetoothSending::noObexServiceIsExplained()
+{
+    PhoneEditor editor(m_bus, {u"--phone"_s, phone, u"--no-obex"_s});
+    editor.startOnGames();
+    editor.confirmPhone();
+    editor.sendMenu();
+    QCOMPARE(editor.result(),
+             u"games.mnu не отправлен: служба Bluetooth для передачи файлов (obexd) не отвечает. "
+             u"Установите пакет bluez-obexd и запустите её: systemctl --user start obex"_s);
+}
+
+void TestBluetoothSending::cancelStopsTheSend()
+{
+    PhoneEditor editor(m_bus, {u"--phone"_s, phone, u"--rate"_s, u"2000"_s});
+    QStringList lines;
+    for (int item = 0; item < 300; ++item)
+        lines.append(u"Игра %1|icons\\games.png|ROOTMENU"_s.arg(item));
+    editor.start(editor.writeMenuFolderFile(u"mnu/games.mnu"_s, joinTextLines(lines)));
+    editor.confirmPhone();
+    editor.sendMenu();
+    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"SendProgress"_s);
+    QTRY_VERIFY(progress->value() > 0);
+    QTest::keyClick(editor.dialog(), Qt::Key_Escape);
+    QCOMPARE(editor.result(), u"games.mnu не отправлен: отправка отменена"_s);
+    QTRY_COMPARE(editor.standIn->callsOf(u"Cancel"_s).size(), 1);
+    QVERIFY(!editor.phoneFiles.exists(u"Data/ZBin/smenu/mnu/games.mnu"_s));
+}
+
+// From the menu entry, then from the dialog's button: the menu folder's files go once, and a
+// second time nothing goes.
+void TestBluetoothSending::sendsWhatChanged()
+{
+    PhoneEditor editor(m_bus);
+    editor.writeMenuFolderFile(u"data/menu.cfg"_s, "MainBGimg :bg.png\r\n");
+    editor.writeMenuFolderFile(u"data/images/bg.png"_s, "bg");
+    editor.writeMenuFolderFile(u"data/images/icons/games.png"_s, "games");
+    editor.writeMenuFolderFile(u"data/images/unused.png"_s, "unused");
+    editor.startOnGames();
+    bool oneFileControls = true;
+    editor.inDialog([&](QDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), u"Отправить всё изменённое"_s);
+        QCOMPARE(editor.wayBox()->count(), 1);
+        oneFileControls = dialog.findChild<QLineEdit*>(u"FolderField"_s)->isEnabled();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+    });
+    // The phone has no \ZBin\smenu\data yet: one answer makes every folder missing.
+    editor.prompts.answerNext(true);
+    editor.find<QAction>("SendChangedEntry")->trigger();
+    QVERIFY(!oneFileControls);
+    QCOMPARE(editor.result(), u"Отправлено файлов: 4 (61 байт)"_s);
+    QCOMPARE(editor.phoneFiles.readFile(u"Data/ZBin/smenu/data/images/icons/games.png"_s), "games");
+    QVERIFY(!editor.phoneFiles.exists(u"Data/ZBin/smenu/data/images/unused.png"_s));
+    QCOMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), 1);
+
+    editor.inDialog([&](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"SendChangedButton"_s), Qt::LeftButton);
+    });
+    editor.sendMenu();
+    QCOMPARE(editor.result(), u"Нечего отправлять: на телефоне всё как здесь."_s);
+}
+
+void TestBluetoothSending::startupWarningsTellOfBluetooth_data()
+{
+    QTest::addColumn<QStringList>("standInOptions");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("the Bluetooth service answers")
+        << QStringList{u"--phone"_s, phone}
+        << u"Не найден \\Data\\cobex\\obexcopy.exe - отправка на телефон идёт по Bluetooth\r"
+           u"Не найден \\Data\\cobex\\obexsetup.exe - для отправки по Bluetooth настройка COBEX "
+           u"не нужна"_s;
+    QTest::newRow("no Bluetooth service")
+        << QStringList{u"--phone"_s, phone, u"--no-obex"_s}
+        << u"Не найден \\Data\\cobex\\obexcopy.exe - невозможна прямая отправка на телефон\r"
+           u"Не найден \\Data\\cobex\\obexsetup.exe - невозможна настройка COBEX"_s;
+}
+
+void TestBluetoothSending::startupWarningsTellOfBluetooth()
+{
+    QFETCH(QStringList, standInOptions);
+    QFETCH(QString, notes);
+    PhoneEditor editor(m_bus, standInOptions);
+    editor.start();
+    QTRY_COMPARE(editor.state.errorNotes(), notes);
+    QTest::qWait(200);
+    QCOMPARE(editor.state.errorNotes(), notes);
+}
+
+// The bus is the editor's session and system bus from the start, before anything connects.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    PrivateBus bus;
+    bus.becomeDefaultBuses();
+    TestBluetoothSending test(bus);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bluetoothsending.moc"
