@@ -1,39 +1,19 @@
 #include "common/textfile.h"
+#include "support/programrun.h"
 #include "support/tempworkspace.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
 // Runs a program as a terminal user in this locale would, in a folder of the test's.
-Run run(const QString& program, const QStringList& arguments, const QString& locale,
-        const QString& folder)
+ProgramRun run(const QString& program, const QStringList& arguments, const QString& locale,
+               const QString& folder)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(u"LANG"_s, locale);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000))
-        qFatal("%s did not finish", qPrintable(program));
-    Run result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runToEnd(program, arguments, folder,
+                    inLocale(QProcessEnvironment::systemEnvironment(), locale));
 }
 
 } // namespace
@@ -84,14 +64,14 @@ void TestCommandLine::versionAndHelp()
     QFETCH(QString, locale);
     QFETCH(QString, description);
     TempWorkspace folder;
-    const Run version = run(program, {u"--version"_s}, locale, folder.root());
+    const ProgramRun version = run(program, {u"--version"_s}, locale, folder.root());
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.output, name + u' ' + QStringLiteral(TAVU_VERSION) + u'\n');
-    const Run help = run(program, {u"--help"_s}, locale, folder.root());
+    const ProgramRun help = run(program, {u"--help"_s}, locale, folder.root());
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(help.output.contains(description), qPrintable(help.output));
     QVERIFY2(help.output.contains(u"--version"_s), qPrintable(help.output));
-    const Run wrong = run(program, {u"--no-such-option"_s}, locale, folder.root());
+    const ProgramRun wrong = run(program, {u"--no-such-option"_s}, locale, folder.root());
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY(!wrong.errors.isEmpty());
 }
@@ -124,11 +104,12 @@ void TestCommandLine::messagesFollowTheLocale()
     workspace.writeFile(u"sMenu/mnu/main.mnu"_s, "Games|#1|SUBMENU|games.mnu\r\n");
     workspace.writeFile(u"sMenu/data/menu.cfg"_s, "X0 :0\r\n");
 
-    const Run check = run(QStringLiteral(TAVU_CHECK), {u"sMenu"_s}, locale, workspace.root());
+    const ProgramRun check =
+        run(QStringLiteral(TAVU_CHECK), {u"sMenu"_s}, locale, workspace.root());
     QCOMPARE(check.exitCode, 1);
     QCOMPARE(check.output, finding + u'\n');
 
-    const Run render =
+    const ProgramRun render =
         run(QStringLiteral(TAVU_RENDER), {u"nowhere"_s, u"out.png"_s}, locale, workspace.root());
     QCOMPARE(render.exitCode, 1);
     QVERIFY2(render.errors.contains(renderError), qPrintable(render.errors));

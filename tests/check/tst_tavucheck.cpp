@@ -1,38 +1,19 @@
 #include "common/textfile.h"
+#include "support/programrun.h"
 #include "support/tempworkspace.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
+// The findings are checked in the program's own Russian; the English ones in the test of the
+// command lines.
+ProgramRun runCheck(const QStringList& arguments, const QString& folder)
 {
-    int exitCode = -1;
-    QStringList output;
-    QString errors;
-};
-
-Run runCheck(const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    // The findings are checked in the program's own Russian; the English ones in the test of
-    // the command lines.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TAVU_CHECK), arguments);
-    if (!process.waitForFinished(20000))
-        qFatal("tavu-check did not finish");
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    run.output.removeAll(QString());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runToEnd(QStringLiteral(TAVU_CHECK), arguments, folder,
+                    inLocale(QProcessEnvironment::systemEnvironment(), u"ru_RU.UTF-8"_s));
 }
 
 } // namespace
@@ -81,8 +62,8 @@ void TestTavuCheck::findingsInCompilerForm()
     TempWorkspace workspace;
     workspace.writeFile(u"sMenu/mnu/main.mnu"_s, joinTextLines(mainLines));
     workspace.writeFile(u"sMenu/data/menu.cfg"_s, "X0 :0\r\n");
-    const Run run = runCheck(QStringList{u"sMenu"_s} + extraArguments, workspace.root());
-    QCOMPARE(run.output, output);
+    const ProgramRun run = runCheck(QStringList{u"sMenu"_s} + extraArguments, workspace.root());
+    QCOMPARE(run.outputLines(), output);
     QCOMPARE(run.exitCode, exitCode);
 }
 
@@ -99,7 +80,7 @@ void TestTavuCheck::wrongArguments()
 {
     QFETCH(QStringList, arguments);
     TempWorkspace workspace;
-    const Run run = runCheck(arguments, workspace.root());
+    const ProgramRun run = runCheck(arguments, workspace.root());
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!run.errors.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "common/textfile.h"
+#include "support/programrun.h"
 #include "support/tempworkspace.h"
 #include "testpictures.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 const QColor startBlue(0, 0, 200);
 
-struct Run
-{
-    int exitCode = -1;
-    QString errors;
-};
-
 } // namespace
 
 // The command-line renderer, run as a user runs it.
@@ -50,34 +45,27 @@ private Q_SLOTS:
 
 private:
     // Runs tavu-render; a data limit in bytes, when given, bounds the memory it may take.
-    Run run(const QStringList& arguments, qint64 dataLimit = 0);
+    ProgramRun run(const QStringList& arguments, qint64 dataLimit = 0);
     QString output() const { return m_workspace->path(u"out.png"_s); }
 
     std::unique_ptr<TempWorkspace> m_workspace;
 };
 
-Run TestTavuRender::run(const QStringList& arguments, qint64 dataLimit)
+ProgramRun TestTavuRender::run(const QStringList& arguments, qint64 dataLimit)
 {
-    QProcess process;
-#ifdef Q_OS_UNIX
-    if (dataLimit > 0) {
-        process.setChildProcessModifier([dataLimit] {
-            const rlimit limit{rlim_t(dataLimit), rlim_t(dataLimit)};
-            setrlimit(RLIMIT_DATA, &limit);
-        });
-    }
-#endif
     // The messages are checked in the program's own Russian.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TAVU_RENDER), arguments);
-    if (!process.waitForFinished(20000))
-        qFatal("tavu-render did not finish");
-    Run result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return runToEnd(QStringLiteral(TAVU_RENDER), arguments, QString(),
+                    inLocale(QProcessEnvironment::systemEnvironment(), u"ru_RU.UTF-8"_s),
+                    [dataLimit](QProcess& process) {
+#ifdef Q_OS_UNIX
+                        if (dataLimit <= 0)
+                            return;
+                        process.setChildProcessModifier([dataLimit] {
+                            const rlimit limit{rlim_t(dataLimit), rlim_t(dataLimit)};
+                            setrlimit(RLIMIT_DATA, &limit);
+                        });
+#endif
+                    });
 }
 
 void TestTavuRender::init()
@@ -121,7 +109,7 @@ void TestTavuRender::rendersThePreview()
 
     writePicture(*m_workspace, u"program/Data/wallpaper.bmp"_s, {10, 10}, Qt::magenta);
     QDir::setCurrent(m_workspace->root());
-    const Run result = run(options + QStringList{u"sMenu"_s, u"out.png"_s});
+    const ProgramRun result = run(options + QStringList{u"sMenu"_s, u"out.png"_s});
     QCOMPARE(result.exitCode, 0);
     const QImage image(output());
     QCOMPARE(image.size(), size);
@@ -170,7 +158,7 @@ void TestTavuRender::failures()
         QFile::remove(m_workspace->path(u"sMenu/data/menu.cfg"_s));
     else if (!cfg.isEmpty())
         m_workspace->writeFile(u"sMenu/data/menu.cfg"_s, joinTextLines(cfg));
-    const Run result = run(options + QStringList{m_workspace->path(u"sMenu"_s), output()});
+    const ProgramRun result = run(options + QStringList{m_workspace->path(u"sMenu"_s), output()});
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.errors.contains(error), qPrintable(result.errors));
     QVERIFY(!QFile::exists(output()));
@@ -178,14 +166,12 @@ void TestTavuRender::failures()
 
 void TestTavuRender::help()
 {
-    const Run missing = run({u"only-one-argument"_s});
+    const ProgramRun missing = run({u"only-one-argument"_s});
     QCOMPARE(missing.exitCode, 2);
 
-    QProcess process;
-    process.start(QStringLiteral(TAVU_RENDER), {u"--help"_s});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitCode(), 0);
-    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const ProgramRun helpRun = run({u"--help"_s});
+    QCOMPARE(helpRun.exitCode, 0);
+    const QString& help = helpRun.output;
     for (const char* option :
          {"--size", "--all-sizes", "--zoom", "--cursor", "--digits", "--no-outline",
           "--no-start-button", "--font", "--font-size", "--background", "--wallpaper",
@@ -225,7 +211,7 @@ void TestTavuRender::memoryStaysBounded()
         u"sMenu/data/menu.cfg"_s,
         joinTextLines({u"X0 :0"_s, u"ItemColor :640000FF"_s, u"ItemBorder :6400FF00"_s,
                        u"SelItemColor :640000FF"_s, u"SelItemBorder :6400FF00"_s}));
-    const Run result =
+    const ProgramRun result =
         run({u"--font-size"_s, u"20"_s, m_workspace->path(u"sMenu"_s), output()}, dataLimit);
     QCOMPARE(result.exitCode, 0);
     const QImage image(output());

@@ -1,8 +1,8 @@
 #include "common/textfile.h"
 #include "support/privatebus.h"
+#include "support/programrun.h"
 #include "support/tempworkspace.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -14,31 +14,12 @@ namespace {
 const QString phoneAddress = u"00:1A:2B:3C:4D:5E"_s;
 const QString phone = phoneAddress + u"=Телефон"_s;
 
-struct Run
+// tavu-send run as a user runs it, its buses being the test's own. The messages are checked in
+// the program's own Russian.
+ProgramRun runSend(const PrivateBus& bus, const QStringList& arguments, const QString& folder)
 {
-    int exitCode = -1;
-    QStringList output;
-    QString errors;
-};
-
-// tavu-send run as a user runs it, its buses being the test's own.
-Run runSend(const PrivateBus& bus, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    // The messages are checked in the program's own Russian.
-    QProcessEnvironment environment = bus.environment();
-    environment.insert(u"LC_ALL"_s, u"ru_RU.UTF-8"_s);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TAVU_SEND), arguments);
-    if (!process.waitForFinished(30000))
-        qFatal("tavu-send did not finish");
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    run.output.removeAll(QString());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runToEnd(QStringLiteral(TAVU_SEND), arguments, folder,
+                    inLocale(bus.environment(), u"ru_RU.UTF-8"_s));
 }
 
 } // namespace
@@ -129,10 +110,10 @@ void TestTavuSend::oneFile()
     const QByteArray contents(12000, 'm');
     workspace.writeFile(u"main.mnu"_s, contents);
 
-    const Run run =
+    const ProgramRun run =
         runSend(*m_bus, QStringList{u"--program-dir"_s, u"."_s} + arguments, workspace.root());
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.output, output);
+    QCOMPARE(run.outputLines(), output);
     QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
     if (!arrivedAt.isEmpty())
         QCOMPARE(phoneFiles.readFile(arrivedAt), contents);
@@ -156,9 +137,9 @@ void TestTavuSend::changedFiles()
     const QStringList arguments{u"--changed"_s,     u"--drive"_s, u"Cache"_s, u"--create-folders"_s,
                                 u"--program-dir"_s, u"."_s,       u"sMenu"_s};
 
-    Run run = runSend(*m_bus, arguments, workspace.root());
+    ProgramRun run = runSend(*m_bus, arguments, workspace.root());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.output,
+    QCOMPARE(run.outputLines(),
              (QStringList{u"Отправлено: menu.cfg → \\Cache\\ZBin\\smenu\\data\\ (19 байт)"_s,
                           u"Отправлено: bg.png → \\Cache\\ZBin\\smenu\\data\\images\\ (2 байт)"_s,
                           u"Отправлено: games.png → \\Cache\\ZBin\\smenu\\data\\images\\icons\\ "
@@ -169,13 +150,13 @@ void TestTavuSend::changedFiles()
 
     run = runSend(*m_bus, arguments, workspace.root());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.output, QStringList());
+    QCOMPARE(run.outputLines(), QStringList());
     QVERIFY2(run.errors.contains(u"Нечего отправлять"_s), qPrintable(run.errors));
 
     workspace.writeFile(u"sMenu/data/images/bg.png"_s, "new background");
     run = runSend(*m_bus, arguments, workspace.root());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.output,
+    QCOMPARE(run.outputLines(),
              QStringList{u"Отправлено: bg.png → \\Cache\\ZBin\\smenu\\data\\images\\ (14 байт)"_s});
     QCOMPARE(phoneFiles.readFile(u"Cache/ZBin/smenu/data/images/bg.png"_s), "new background");
 }
@@ -186,9 +167,9 @@ void TestTavuSend::listsPhones()
     BluetoothStandIn standIn(
         *m_bus, phoneFiles.root(),
         {u"--phone"_s, phone, u"--headset"_s, u"00:00:00:00:00:01=Наушники"_s});
-    const Run run = runSend(*m_bus, {u"--list-phones"_s}, phoneFiles.root());
+    const ProgramRun run = runSend(*m_bus, {u"--list-phones"_s}, phoneFiles.root());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.output, QStringList{u"00:1A:2B:3C:4D:5E Телефон"_s});
+    QCOMPARE(run.outputLines(), QStringList{u"00:1A:2B:3C:4D:5E Телефон"_s});
 }
 
 void TestTavuSend::wrongArguments_data()
@@ -215,7 +196,7 @@ void TestTavuSend::wrongArguments()
     QFETCH(QString, errors);
     TempWorkspace workspace;
     workspace.writeFile(u"main.mnu"_s, "x");
-    const Run run = runSend(*m_bus, arguments, workspace.root());
+    const ProgramRun run = runSend(*m_bus, arguments, workspace.root());
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
 }
