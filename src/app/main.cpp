@@ -69,7 +69,7 @@ int answerOnTheTerminal(int argc, char* argv[])
     QCommandLineParser parser;
     describeCommandLine(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fputs(qPrintable(parser.errorText() + u'\n'), stderr);
+        printLine(stderr, parser.errorText());
         return Usage;
     }
     if (parser.isSet(u"version"_s))

@@ -25,11 +25,6 @@ enum ExitCode
     Usage = 2
 };
 
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs((text + u'\n').toUtf8().constData(), stream);
-}
-
 QString findingLine(const Finding& finding)
 {
     const QString place =
@@ -54,7 +49,7 @@ int main(int argc, char* argv[])
                                 "(без неё пути FOLDER и FILE не проверяются)."),
                       u"DIR"_s});
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText());
+        printLine(stderr, parser.errorText());
         return Usage;
     }
     if (parser.isSet(u"help"_s))
@@ -63,11 +58,11 @@ int main(int argc, char* argv[])
         parser.showVersion();
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        print(stderr, translate("Нужен один аргумент: папка меню."));
+        printLine(stderr, translate("Нужен один аргумент: папка меню."));
         return Usage;
     }
     if (!folderExists(arguments.first())) {
-        print(stderr, translate("Папка \"%1\" не найдена.").arg(arguments.first()));
+        printLine(stderr, translate("Папка \"%1\" не найдена.").arg(arguments.first()));
         return Usage;
     }
 
@@ -77,7 +72,7 @@ int main(int argc, char* argv[])
         input.programDir = QDir::cleanPath(parser.value(u"program-dir"_s));
     const QList<Finding> findings = checkWorkspace(input);
     for (const Finding& finding : findings)
-        print(stdout, findingLine(finding));
+        printLine(stdout, findingLine(finding));
     const bool errors = std::any_of(findings.begin(), findings.end(), [](const Finding& finding) {
         return finding.severity == Finding::Severity::Error;
     });

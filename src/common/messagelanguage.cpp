@@ -33,3 +33,9 @@ void setUpCommandLineProgram(const QString& name)
     if (loaded)
         QCoreApplication::installTranslator(translator);
 }
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stream);
+    std::fflush(stream);
+}

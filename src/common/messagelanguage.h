@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 class QTranslator;
 
 // The languages the program speaks besides its own interface switch: Qt's own texts (the buttons
@@ -20,3 +22,6 @@ bool localeWantsRussian();
 // through the dictionary built into the program. Call it once the application object exists and
 // before any text is made.
 void setUpCommandLineProgram(const QString& name);
+
+// Prints a line of a command-line program at once, in UTF-8, the terminal's encoding here.
+void printLine(std::FILE* stream, const QString& text);

@@ -43,11 +43,6 @@ struct Job
     QString output;
 };
 
-void printLine(const QString& text)
-{
-    std::fputs(qPrintable(text + u'\n'), stderr);
-}
-
 // The options the editor starts with, changed by the command line. Returns the error text of a
 // wrong argument.
 std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
@@ -148,7 +143,7 @@ std::optional<QString> readWorkspace(Job& job)
 // error of a render that failed.
 std::optional<QString> drawScreens(Job& job, QList<QImage>& screens)
 {
-    const auto report = [](const QString& message) { printLine(message); };
+    const auto report = [](const QString& message) { printLine(stderr, message); };
     for (const QSize& size : job.screens) {
         job.input.settings.screen = size;
         const PreviewScene scene = buildPreviewScene(
@@ -203,7 +198,7 @@ int main(int argc, char* argv[])
          u"DIR"_s},
     });
     if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(parser.errorText());
+        printLine(stderr, parser.errorText());
         return Usage;
     }
     if (parser.isSet(u"help"_s))
@@ -213,24 +208,24 @@ int main(int argc, char* argv[])
 
     Job job;
     if (const std::optional<QString> error = readOptions(parser, job)) {
-        printLine(*error);
+        printLine(stderr, *error);
         return Usage;
     }
     if (const std::optional<QString> error = readWorkspace(job)) {
-        printLine(*error);
+        printLine(stderr, *error);
         return Failed;
     }
 
     QList<QImage> screens;
     if (const std::optional<QString> error = drawScreens(job, screens)) {
-        printLine(*error);
+        printLine(stderr, *error);
         return Failed;
     }
     const QImage picture = screens.size() == 1 ? screens.constFirst() : screensSideBySide(screens);
     QImageWriter writer(job.output, "png");
     if (!writer.write(enlarged(picture, job.zoom))) {
-        printLine(translate("Не удаётся записать файл \"%1\":\n%2")
-                      .arg(QDir::toNativeSeparators(job.output), writer.errorString()));
+        printLine(stderr, translate("Не удаётся записать файл \"%1\":\n%2")
+                              .arg(QDir::toNativeSeparators(job.output), writer.errorString()));
         return Failed;
     }
     return Rendered;

@@ -33,12 +33,6 @@ enum ExitCode
     Usage = 2
 };
 
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs((text + u'\n').toUtf8().constData(), stream);
-    std::fflush(stream);
-}
-
 // What the command line asks for, checked.
 struct Request
 {
@@ -116,7 +110,7 @@ public:
         connect(&m_finder, &PhoneFinder::found, this, &Sending::phonesFound);
         connect(&m_send, &PhoneSend::progress, this, &Sending::showProgress);
         connect(&m_send, &PhoneSend::fileSent, this,
-                [](const QString& line) { print(stdout, line); });
+                [](const QString& line) { printLine(stdout, line); });
         connect(&m_send, &PhoneSend::finished, this, &Sending::finished);
     }
 
@@ -133,22 +127,23 @@ private:
     {
         if (m_request.kind == Request::Kind::ListPhones) {
             for (const BluetoothPhone& phone : phones)
-                print(stdout, phone.address + u' ' + phone.name);
+                printLine(stdout, phone.address + u' ' + phone.name);
             if (!problem.isEmpty())
-                print(stderr, problem);
+                printLine(stderr, problem);
             return QCoreApplication::exit(problem.isEmpty() ? Arrived : Failed);
         }
         if (phones.size() == 1)
             return send(phones.first().address);
         if (phones.isEmpty()) {
-            print(stderr, translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
+            printLine(stderr,
+                      translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
             if (!problem.isEmpty())
-                print(stderr, problem);
+                printLine(stderr, problem);
             return QCoreApplication::exit(Failed);
         }
-        print(stderr, translate("Телефонов несколько, укажите один: --phone АДРЕС"));
+        printLine(stderr, translate("Телефонов несколько, укажите один: --phone АДРЕС"));
         for (const BluetoothPhone& phone : phones)
-            print(stderr, phone.address + u' ' + phone.name);
+            printLine(stderr, phone.address + u' ' + phone.name);
         QCoreApplication::exit(Usage);
     }
 
@@ -170,21 +165,21 @@ private:
             return;
         m_progressFile = fileName;
         m_progressTenths = tenths;
-        print(stderr, translate("%1: %2 из %3 байт (%4%)")
-                          .arg(fileName, groupedNumber(sent), groupedNumber(total))
-                          .arg(tenths * 10));
+        printLine(stderr, translate("%1: %2 из %3 байт (%4%)")
+                              .arg(fileName, groupedNumber(sent), groupedNumber(total))
+                              .arg(tenths * 10));
     }
 
     void finished(const PhoneSendReport& report)
     {
         if (!report.recordProblem.isEmpty())
-            print(stderr, report.recordProblem);
+            printLine(stderr, report.recordProblem);
         if (!report.allArrived()) {
-            print(stderr, report.failure);
+            printLine(stderr, report.failure);
             return QCoreApplication::exit(Failed);
         }
         if (report.filesToSend == 0)
-            print(stderr, translate("Нечего отправлять: на телефоне всё как здесь."));
+            printLine(stderr, translate("Нечего отправлять: на телефоне всё как здесь."));
         QCoreApplication::exit(Arrived);
     }
 
@@ -243,7 +238,7 @@ int main(int argc, char* argv[])
         {u"list-phones"_s, translate("Показать сопряжённые телефоны: адрес, затем имя.")},
     });
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText());
+        printLine(stderr, parser.errorText());
         return Usage;
     }
     if (parser.isSet(u"help"_s))
@@ -252,7 +247,7 @@ int main(int argc, char* argv[])
         parser.showVersion();
     std::variant<Request, QString> read = readRequest(parser);
     if (const QString* problem = std::get_if<QString>(&read)) {
-        print(stderr, *problem);
+        printLine(stderr, *problem);
         return Usage;
     }
     Request request = std::get<Request>(read);
