@@ -44,9 +44,12 @@ QString serviceText(const QDBusMessage& reply)
     return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
 }
 
-// What an answer that is an error means for a step at the phone's folders.
+// What an answer that is an error means for a step at the phone's folders. The session's object
+// goes when the service loses the phone.
 ObexOutcome::Kind errorKind(const QDBusMessage& reply)
 {
+    if (reply.errorName() == u"org.freedesktop.DBus.Error.UnknownObject"_s)
+        return ObexOutcome::Kind::PhoneUnreachable;
     if (isNoServiceError(reply))
         return ObexOutcome::Kind::NoService;
     if (isNoReply(reply))
@@ -165,6 +168,17 @@ void ObexSession::open(const QString& address, Done done)
     call(create, &ObexSession::sessionCreated, connectTimeoutMs);
 }
 
+// A service or a phone that does not answer is told of as such; the step's own reason otherwise.
+void ObexSession::failWith(const QDBusMessage& reply, const QString& reason)
+{
+    const ObexOutcome::Kind kind = errorKind(reply);
+    if (kind == ObexOutcome::Kind::NoService)
+        return fail(kind, noObexServiceReason());
+    if (kind == ObexOutcome::Kind::PhoneUnreachable)
+        return fail(kind, translate("телефон не отвечает (%1)").arg(serviceText(reply)));
+    fail(kind, reason);
+}
+
 void ObexSession::sessionCreated(const QDBusMessage& reply)
 {
     if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -218,14 +232,12 @@ void ObexSession::folderChanged(const QDBusMessage& reply)
         return walk();
     }
     const QString entering = phoneFolderText(m_currentFolder + QStringList{m_enteringFolder});
-    if (!reasonSays(reply, {"Not Found"_L1})) {
-        const ObexOutcome::Kind kind = errorKind(reply);
-        if (kind == ObexOutcome::Kind::Refused)
-            return fail(
-                kind,
-                translate("телефон не открыл папку %1 (%2)").arg(entering, serviceText(reply)));
-        return fail(kind, translate("папку %1 не открыть (%2)").arg(entering, serviceText(reply)));
-    }
+    if (!reasonSays(reply, {"Not Found"_L1}))
+        return failWith(
+            reply,
+            errorKind(reply) == ObexOutcome::Kind::Refused
+                ? translate("телефон не открыл папку %1 (%2)").arg(entering, serviceText(reply))
+                : translate("папку %1 не открыть (%2)").arg(entering, serviceText(reply)));
     // A drive is no folder one can make.
     if (m_currentFolder.isEmpty())
         return fail(ObexOutcome::Kind::Failed,
@@ -262,15 +274,9 @@ void ObexSession::listFolder(Listed listed)
 
 void ObexSession::folderListed(const QDBusMessage& reply)
 {
-    const QString folder = phoneFolderText(m_currentFolder);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        const ObexOutcome::Kind kind = errorKind(reply);
-        if (kind == ObexOutcome::Kind::NoService)
-            return fail(kind, noObexServiceReason());
-        if (kind == ObexOutcome::Kind::PhoneUnreachable)
-            return fail(kind, translate("телефон не отвечает (%1)").arg(serviceText(reply)));
-        return fail(kind, translate("папку %1 не прочитать (%2)").arg(folder, serviceText(reply)));
-    }
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return failWith(reply, translate("папку %1 не прочитать (%2)")
+                                   .arg(phoneFolderText(m_currentFolder), serviceText(reply)));
     m_entries.clear();
     const auto listing =
         qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
@@ -315,11 +321,8 @@ void ObexSession::transferStarted(const QDBusMessage& reply)
 {
     const QList<TransferChange> early = std::exchange(m_earlyChanges, {});
     m_transferPending = false;
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        const ObexOutcome::Kind kind = errorKind(reply);
-        return fail(kind, kind == ObexOutcome::Kind::NoService ? noObexServiceReason()
-                                                               : serviceText(reply));
-    }
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return failWith(reply, serviceText(reply));
     m_transfer = reply.arguments().value(0).value<QDBusObjectPath>().path();
     m_transferOwner = reply.service();
     m_transferSize = 0;

@@ -112,6 +112,7 @@ private:
               int timeoutMs = -1);
     void finishStep(const ObexOutcome& outcome);
     void fail(ObexOutcome::Kind kind, const QString& reason);
+    void failWith(const QDBusMessage& reply, const QString& reason);
     void sessionCreated(const QDBusMessage& reply);
     void walk();
     void folderChanged(const QDBusMessage& reply);
