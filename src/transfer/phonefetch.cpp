@@ -28,7 +28,7 @@ QString fetchTemporaryPath(const QString& localPath)
     return file.dir().filePath(u'.' + file.fileName() + u".tavu-fetch"_s);
 }
 
-QStringList PhoneFetchReport::summary() const
+QStringList PhoneFetchReport::arrivedLines() const
 {
     QStringList lines;
     for (const QString& file : fetched)
@@ -36,6 +36,12 @@ QStringList PhoneFetchReport::summary() const
     for (const QString& file : kept)
         lines.append(translate("Прежняя версия сохранена: %1 → %2")
                          .arg(file, QDir::toNativeSeparators(pathBelow(backupFolder, file))));
+    return lines;
+}
+
+QStringList PhoneFetchReport::problemLines() const
+{
+    QStringList lines;
     for (const FetchFailure& failure : failed)
         lines.append(translate("Не получено: %1: %2").arg(failure.file, failure.reason));
     if (!outcome.done() && failed.isEmpty())

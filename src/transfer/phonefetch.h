@@ -34,8 +34,12 @@ struct PhoneFetchReport
     QString recordProblem;
 
     bool allArrived() const { return outcome.done() && failed.isEmpty(); }
-    // One line a file fetched, kept and failed, then why the fetch ended early, in words.
-    QStringList summary() const;
+    // One line a file fetched, then one a file kept.
+    QStringList arrivedLines() const;
+    // One line a file that failed, or why the fetch could not begin, in words; the record's
+    // problem.
+    QStringList problemLines() const;
+    QStringList summary() const { return arrivedLines() + problemLines(); }
 };
 
 // Fetches a folder of a phone with everything below it into a local folder, through the system's
