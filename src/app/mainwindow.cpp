@@ -33,12 +33,14 @@
 #include "preview/previewscreen.h"
 #include "preview/scenebuilder.h"
 #include "settingscommands.h"
+#include "transfer/obexphonebrowser.h"
 #include "transfer/sendcommands.h"
 #include "transfer/senddestinationdialog.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -158,6 +160,8 @@ void MainWindow::createCommands()
                                                 *m_phoneView, m_commands);
     m_send = new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(),
                               m_commands);
+    m_phoneBrowser = new ObexPhoneBrowser(QDBusConnection::systemBus(),
+                                          QDBusConnection::sessionBus(), m_commands);
     m_checkWindow = new CheckWindow(this);
     m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
                                         *m_checkWindow, m_commands);
@@ -329,6 +333,7 @@ void MainWindow::attachDialogs(const Dialogs& dialogs)
     m_iconField->setChooser(dialogs.chooser);
     m_cfgValues->setChooser(dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
+    dialogs.phoneFolders.setPhoneBrowser(*m_phoneBrowser);
     m_linkTypes->setPicker(PickerKind::PhoneFolder, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::PhoneFile, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::EntryAddress, dialogs.entryPoints);

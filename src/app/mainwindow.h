@@ -21,6 +21,7 @@ class LanguageCommands;
 class LinkTypeCommands;
 class MenuEditorPage;
 class MenuFiles;
+class ObexPhoneBrowser;
 class OptionsPanel;
 class PhoneFolderPicker;
 class PhoneView;
@@ -127,6 +128,8 @@ private:
     PhoneView* m_phoneView = nullptr;
     PhoneViewCommands* m_phoneViewCommands = nullptr;
     SendCommands* m_send = nullptr;
+    // The phones' own folders, browsed by the phone folder picker.
+    ObexPhoneBrowser* m_phoneBrowser = nullptr;
     CheckWindow* m_checkWindow = nullptr;
     CheckCommands* m_checkCommands = nullptr;
     LanguageCommands* m_language = nullptr;

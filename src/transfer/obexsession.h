@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/phonebrowser.h"
+
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
@@ -29,14 +31,6 @@ struct ObexOutcome
     QString missingFolder; // FolderMissing: the folder on the phone (\Data\ZBin\smenu\mnu\)
 
     bool done() const { return kind == Kind::Done; }
-};
-
-// An entry of a folder on the phone, as the OBEX service lists it.
-struct PhoneEntry
-{
-    QString name;
-    bool isFolder = false;
-    qint64 size = 0; // files only
 };
 
 // One OBEX file transfer session with a phone through the system's OBEX service (org.bluez.obex,

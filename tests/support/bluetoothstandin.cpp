@@ -24,6 +24,7 @@
 //   --phone ADDRESS=NAME     a paired phone offering file transfer (OBEX FTP)
 //   --headset ADDRESS=NAME   a paired device without file transfer
 //   --unpaired ADDRESS=NAME  a phone offering file transfer that is not paired
+//   --away ADDRESS=NAME      a paired phone offering file transfer that is out of reach
 //   --rate BYTES             serve slowly: this many bytes a second
 //   --fail-after BYTES       end every transfer in the error status once this many bytes arrived
 //   --silent-after BYTES     the phone stops answering once this many bytes of its files were
@@ -97,6 +98,7 @@ struct Device
     QString name;
     bool paired = true;
     bool fileTransfer = true;
+    bool inReach = true;
 
     QString path() const { return adapterPath + u"/dev_"_s + QString(address).replace(u':', u'_'); }
     QVariantMap properties() const
@@ -322,7 +324,8 @@ private:
         const bool known =
             std::any_of(m_options.devices.begin(), m_options.devices.end(),
                         [&destination](const Device& device) {
-                            return device.address.compare(destination, Qt::CaseInsensitive) == 0;
+                            return device.inReach &&
+                                   device.address.compare(destination, Qt::CaseInsensitive) == 0;
                         });
         if (!known)
             return fail(message, obexFailed, u"Host is down (112)"_s);
@@ -625,14 +628,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption phone(u"phone"_s, u"A paired phone."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption headset(u"headset"_s, u"A paired headset."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption unpaired(u"unpaired"_s, u"An unpaired phone."_s, u"ADDRESS=NAME"_s);
+    const QCommandLineOption away(u"away"_s, u"A phone out of reach."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption rate(u"rate"_s, u"Bytes a second."_s, u"BYTES"_s);
     const QCommandLineOption failAfter(u"fail-after"_s, u"Fail transfers."_s, u"BYTES"_s);
     const QCommandLineOption silentAfter(u"silent-after"_s, u"Stop answering."_s, u"BYTES"_s);
     const QCommandLineOption refuse(u"refuse"_s, u"Refuse connections."_s);
     const QCommandLineOption noObex(u"no-obex"_s, u"No org.bluez.obex."_s);
     const QCommandLineOption noBluez(u"no-bluez"_s, u"No org.bluez."_s);
-    parser.addOptions({bus, phoneFolder, phone, headset, unpaired, rate, failAfter, silentAfter,
-                       refuse, noObex, noBluez});
+    parser.addOptions({bus, phoneFolder, phone, headset, unpaired, away, rate, failAfter,
+                       silentAfter, refuse, noObex, noBluez});
     parser.process(application);
 
     Options options;
@@ -647,7 +651,8 @@ int main(int argc, char* argv[])
     const std::pair<const QCommandLineOption*, Device> kinds[] = {
         {&phone, Device{}},
         {&headset, Device{{}, {}, true, false}},
-        {&unpaired, Device{{}, {}, false}}};
+        {&unpaired, Device{{}, {}, false}},
+        {&away, Device{{}, {}, true, true, false}}};
     for (const auto& [option, kind] : kinds) {
         for (const QString& value : parser.values(*option)) {
             std::optional<Device> device = deviceOption(value);
@@ -655,6 +660,7 @@ int main(int argc, char* argv[])
                 qFatal("bad device %s", qPrintable(value));
             device->paired = kind.paired;
             device->fileTransfer = kind.fileTransfer;
+            device->inReach = kind.inReach;
             options.devices.append(*device);
         }
     }
