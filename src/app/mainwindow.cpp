@@ -99,7 +99,7 @@ void MainWindow::buildFolderBar()
     m_menuFolderEdit = new QLineEdit(this);
     m_menuFolderEdit->setObjectName(u"MenuFolderField"_s);
     makeReadOnly(m_menuFolderEdit);
-    m_menuFolderEdit->setGeometry(210, 5, 436, 24);
+    m_menuFolderEdit->setGeometry(210, 5, 410, 24);
     m_menuFolderEdit->installEventFilter(this);
     label->setBuddy(m_menuFolderEdit);
     m_menuFolderEdit->setAccessibleName(label->text());
@@ -114,7 +114,7 @@ void MainWindow::buildFolderBar()
     m_fetchFromPhone->setToolTip(
         translate("Получить папку меню с телефона по Bluetooth; изменённые здесь файлы "
                   "сохраняются в Data\\backup"));
-    m_fetchFromPhone->setGeometry(650, 5, 146, 24);
+    m_fetchFromPhone->setGeometry(624, 5, 172, 24);
     m_check = new QPushButton(translate("Проверить (F9)"), this);
     m_check->setObjectName(u"CheckButton"_s);
     m_check->setToolTip(translate("Проверить папку меню перед отправкой на телефон"));
