@@ -62,6 +62,8 @@ struct FetchFixture
         for (const auto& [file, bytes] : phoneTree)
             phoneFiles.writeFile(applet + file, bytes);
         phoneFiles.makeFolder(applet + u"пустая папка"_s);
+        // A name that would lead out of the folder it is listed in is never fetched.
+        phoneFiles.writeFile(applet + u"..\\..\\outside.txt"_s, "outside");
         phoneFiles.writeFile(u"Data/ZBin/other/elsewhere.txt"_s, "elsewhere");
         QObject::connect(
             &fetch, &PhoneFetch::progress, &fetch,
@@ -134,8 +136,8 @@ void TestPhoneFetch::cleanupTestCase()
 }
 
 // Into an empty folder: every file byte for byte in its folder, the empty folder too, nothing
-// else; the record then knows the phone has them, so a send of what changed sends only what is
-// edited afterwards.
+// else (no file named out of its folder); the record then knows the phone has them, so a send of
+// what changed sends only what is edited afterwards.
 void TestPhoneFetch::treeArrivesByteForByte()
 {
     FetchFixture fixture(*m_bus, *m_connection);
