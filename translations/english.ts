@@ -12,6 +12,10 @@
         <translation>&quot;%1&quot; is no Bluetooth address (the form is AA:BB:CC:DD:EE:FF).</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; не папка.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
         <source>"%1" не является целым числом</source>
         <translation>"%1" is not an integer</translation>
     </message>
@@ -94,6 +98,18 @@
     <message>
         <source>- - JAPP - Отображение списка ява-приложений с иконками.</source>
         <translation>- - JAPP - Shows the list of Java applications with icons.</translation>
+    </message>
+    <message>
+        <source>--backup бывает только с --fetch.</source>
+        <translation>--backup goes only with --fetch.</translation>
+    </message>
+    <message>
+        <source>--changed не бывает с --fetch и --ls.</source>
+        <translation>--changed does not go with --fetch or --ls.</translation>
+    </message>
+    <message>
+        <source>--fetch и --ls вместе не бывают.</source>
+        <translation>--fetch and --ls do not go together.</translation>
     </message>
     <message>
         <source>--size и --all-sizes вместе не задаются.</source>
@@ -204,6 +220,10 @@
         <translation>Windows-1251 has no code for the characters </translation>
     </message>
     <message>
+        <source>В папку:</source>
+        <translation>Into the folder:</translation>
+    </message>
+    <message>
         <source>Введите здесь название пункта меню</source>
         <translation>Enter the menu item's name here</translation>
     </message>
@@ -270,6 +290,10 @@
     <message>
         <source>Выбрать изображение</source>
         <translation>Pick a picture</translation>
+    </message>
+    <message>
+        <source>Выбрать папку на телефоне</source>
+        <translation>Choose the folder on the phone</translation>
     </message>
     <message>
         <source>Выбрать папку с меню "Пуск"</source>
@@ -380,6 +404,10 @@
         <translation>Red (R):</translation>
     </message>
     <message>
+        <source>Куда --fetch сохраняет прежние версии: ПАПКА/&lt;дата и время&gt;/ (без него - рядом с папкой здесь, в &lt;ПАПКА_ЗДЕСЬ&gt;.backup).</source>
+        <translation>Where --fetch keeps the earlier versions: DIR/&lt;date and time&gt;/ (without it, beside the local folder, in &lt;LOCALFOLDER&gt;.backup).</translation>
+    </message>
+    <message>
         <source>Куда его положить на телефоне, с диском и именем.</source>
         <translation>Where it goes on the phone, with the drive and the name.</translation>
     </message>
@@ -444,6 +472,10 @@
         <translation>Not found \Data\cobex\obexsetup.exe - COBEX cannot be set up</translation>
     </message>
     <message>
+        <source>Не получено: %1: %2</source>
+        <translation>Not fetched: %1: %2</translation>
+    </message>
+    <message>
         <source>Не понятно</source>
         <translation>Unclear</translation>
     </message>
@@ -496,6 +528,10 @@
     <message>
         <source>Низ списка</source>
         <translation>Bottom of the list</translation>
+    </message>
+    <message>
+        <source>Ничего не получено.</source>
+        <translation>Nothing was fetched.</translation>
     </message>
     <message>
         <source>Новый</source>
@@ -622,13 +658,17 @@
   tavu-send [--phone АДРЕС] [--create-folders] ФАЙЛ ПУТЬ_НА_ТЕЛЕФОНЕ
   tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] ПАПКА_МЕНЮ
   tavu-send --list-phones
-Путь на телефоне пишется с диском: \Data\ZBin\smenu\mnu\main.mnu.
+  tavu-send --fetch [--phone АДРЕС] [--backup ПАПКА] ПАПКА_НА_ТЕЛЕФОНЕ ПАПКА_ЗДЕСЬ
+  tavu-send --ls [--phone АДРЕС] ПАПКА_НА_ТЕЛЕФОНЕ
+Путь на телефоне пишется с диском: \Data\ZBin\smenu\mnu\main.mnu или 0:\ZBin\smenu\mnu\main.mnu.
 Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы.</source>
         <translation>Sends files to a paired phone over Bluetooth (the service obexd, package bluez-obexd):
   tavu-send [--phone ADDRESS] [--create-folders] FILE PHONEPATH
   tavu-send --changed [--phone ADDRESS] [--drive DRIVE] [--program-dir DIR] MENUFOLDER
   tavu-send --list-phones
-The phone path begins with the drive: \Data\ZBin\smenu\mnu\main.mnu.
+  tavu-send --fetch [--phone ADDRESS] [--backup DIR] PHONEFOLDER LOCALFOLDER
+  tavu-send --ls [--phone ADDRESS] PHONEFOLDER
+The phone path begins with the drive: \Data\ZBin\smenu\mnu\main.mnu or 0:\ZBin\smenu\mnu\main.mnu.
 Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translation>
     </message>
     <message>
@@ -656,8 +696,16 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
         <translation>Folder "%1" not found.</translation>
     </message>
     <message>
+        <source>Папка для прежних версий &quot;%1&quot; не может быть внутри &quot;%2&quot;.</source>
+        <translation>The folder for earlier versions &quot;%1&quot; cannot lie inside &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>Папка меню (sMenu).</source>
         <translation>The menu folder (sMenu).</translation>
+    </message>
+    <message>
+        <source>Папка на телефоне:</source>
+        <translation>Folder on the phone:</translation>
     </message>
     <message>
         <source>Папка программы, в Data которой хранится, что уже отправлено (как у редактора).</source>
@@ -704,6 +752,10 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
         <translation>Submenu</translation>
     </message>
     <message>
+        <source>Показать папку телефона: тип, размер и имя, по строке на запись.</source>
+        <translation>List a folder of the phone: type, size and name, one line an entry.</translation>
+    </message>
+    <message>
         <source>Показать сопряжённые телефоны: адрес, затем имя.</source>
         <translation>List the paired phones: address, then name.</translation>
     </message>
@@ -714,6 +766,50 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
     <message>
         <source>Показать/скрыть буфер</source>
         <translation>Show/hide the buffer</translation>
+    </message>
+    <message>
+        <source>Получается: %1</source>
+        <translation>Fetching: %1</translation>
+    </message>
+    <message>
+        <source>Получение не удалось: %1</source>
+        <translation>The fetch failed: %1</translation>
+    </message>
+    <message>
+        <source>Получено байт</source>
+        <translation>Bytes fetched</translation>
+    </message>
+    <message>
+        <source>Получено файлов: %1 (%2 байт)</source>
+        <translation>Files fetched: %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Получено файлов: %1 из %2</source>
+        <translation>Files fetched: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Получено: %1</source>
+        <translation>Fetched: %1</translation>
+    </message>
+    <message>
+        <source>Получить</source>
+        <translation>Fetch</translation>
+    </message>
+    <message>
+        <source>Получить папку меню с телефона по Bluetooth; изменённые здесь файлы сохраняются в Data\backup</source>
+        <translation>Fetch the menu folder from the phone over Bluetooth; files changed here are kept in Data\backup</translation>
+    </message>
+    <message>
+        <source>Получить папку телефона со всем, что в ней, в папку здесь; файл, который заменяется и отличается, прежде сохраняется в папке прежних версий.</source>
+        <translation>Fetch a folder of the phone with everything in it into the local folder; a file that is replaced and differs is first kept in the folder of earlier versions.</translation>
+    </message>
+    <message>
+        <source>Получить с телефона</source>
+        <translation>Fetch from the phone</translation>
+    </message>
+    <message>
+        <source>Получить с телефона...</source>
+        <translation>Fetch from the phone...</translation>
     </message>
     <message>
         <source>Пояснения к типу ссылки:</source>
@@ -734,6 +830,10 @@ Exit code: 0 - everything arrived, 1 - failure, 2 - wrong arguments.</translatio
     <message>
         <source>Предпросмотр не нарисован.</source>
         <translation>The preview is not drawn.</translation>
+    </message>
+    <message>
+        <source>Прежняя версия сохранена: %1 → %2</source>
+        <translation>Earlier version kept: %1 → %2</translation>
     </message>
     <message>
         <source>Программа копирования obexcopy.exe</source>
@@ -1444,6 +1544,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
 %2</translation>
     </message>
     <message>
+        <source>файл &quot;%1&quot; не заменить: %2</source>
+        <translation>the file &quot;%1&quot; cannot be replaced: %2</translation>
+    </message>
+    <message>
         <source>файл не найден.</source>
         <translation>the file is not found.</translation>
     </message>
@@ -1572,6 +1676,10 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Platform:</translation>
     </message>
     <message>
+        <source>Что получено</source>
+        <translation>What was fetched</translation>
+    </message>
+    <message>
         <source>Шорткат: </source>
         <translation>Shortcut: </translation>
     </message>
@@ -1588,6 +1696,22 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
         <translation>Redo the change (Ctrl+Shift+Z)</translation>
     </message>
     <message>
+        <source>С --fetch нужны два аргумента: папка на телефоне и папка здесь.</source>
+        <translation>--fetch needs two arguments: the folder on the phone and the local folder.</translation>
+    </message>
+    <message>
+        <source>С --ls нужен один аргумент: папка на телефоне.</source>
+        <translation>--ls needs one argument: the folder on the phone.</translation>
+    </message>
+    <message>
+        <source>Телефон:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Телефон: %1</source>
+        <translation>Phone: %1</translation>
+    </message>
+    <message>
         <source>Файл %1 изменён на диске и перечитан</source>
         <translation>The file %1 changed on disk and was read again</translation>
     </message>
@@ -1598,6 +1722,42 @@ It edits menu files (*.mnu) and menu.cfg, shows the main menu as the phone will 
     <message>
         <source>Файл %1 изменён на диске. Перечитать его? Несохранённые изменения будут потеряны.</source>
         <translation>The file %1 changed on disk. Read it again? Unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Чтение папки телефона...</source>
+        <translation>Reading the phone's folder...</translation>
+    </message>
+    <message>
+        <source>папку &quot;%1&quot; не создать</source>
+        <translation>the folder &quot;%1&quot; cannot be made</translation>
+    </message>
+    <message>
+        <source>папку %1 не прочитать (%2)</source>
+        <translation>the folder %1 cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>папку не создать</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>получение отменено</source>
+        <translation>the fetch was cancelled</translation>
+    </message>
+    <message>
+        <source>прежняя версия не сохранена в &quot;%1&quot;, файл оставлен как был%2</source>
+        <translation>the earlier version could not be kept in &quot;%1&quot;, the file is left as it was%2</translation>
+    </message>
+    <message>
+        <source>соединения с телефоном нет</source>
+        <translation>there is no connection to the phone</translation>
+    </message>
+    <message>
+        <source>телефон ещё занят</source>
+        <translation>the phone is still busy</translation>
+    </message>
+    <message>
+        <source>телефон не отвечает (%1)</source>
+        <translation>the phone does not answer (%1)</translation>
     </message>
     <message>
         <source>№ строки</source>

@@ -33,12 +33,16 @@
 #include "preview/previewscreen.h"
 #include "preview/scenebuilder.h"
 #include "settingscommands.h"
+#include "transfer/fetchcommands.h"
+#include "transfer/obexphonebrowser.h"
+#include "transfer/phonefetchdialog.h"
 #include "transfer/sendcommands.h"
 #include "transfer/senddestinationdialog.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,7 +99,7 @@ void MainWindow::buildFolderBar()
     m_menuFolderEdit = new QLineEdit(this);
     m_menuFolderEdit->setObjectName(u"MenuFolderField"_s);
     makeReadOnly(m_menuFolderEdit);
-    m_menuFolderEdit->setGeometry(210, 5, 586, 24);
+    m_menuFolderEdit->setGeometry(210, 5, 410, 24);
     m_menuFolderEdit->installEventFilter(this);
     label->setBuddy(m_menuFolderEdit);
     m_menuFolderEdit->setAccessibleName(label->text());
@@ -105,6 +109,12 @@ void MainWindow::buildFolderBar()
     m_browseMenuFolder->setToolTip(translate("Выбрать папку с меню \"Пуск\""));
     m_browseMenuFolder->setAccessibleName(m_browseMenuFolder->toolTip());
     m_browseMenuFolder->setGeometry(900, 5, 30, 24);
+    m_fetchFromPhone = new QPushButton(translate("Получить с телефона..."), this);
+    m_fetchFromPhone->setObjectName(u"FetchFromPhoneButton"_s);
+    m_fetchFromPhone->setToolTip(
+        translate("Получить папку меню с телефона по Bluetooth; изменённые здесь файлы "
+                  "сохраняются в Data\\backup"));
+    m_fetchFromPhone->setGeometry(624, 5, 172, 24);
     m_check = new QPushButton(translate("Проверить (F9)"), this);
     m_check->setObjectName(u"CheckButton"_s);
     m_check->setToolTip(translate("Проверить папку меню перед отправкой на телефон"));
@@ -158,6 +168,9 @@ void MainWindow::createCommands()
                                                 *m_phoneView, m_commands);
     m_send = new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(),
                               m_commands);
+    m_phoneBrowser = new ObexPhoneBrowser(QDBusConnection::systemBus(),
+                                          QDBusConnection::sessionBus(), m_commands);
+    m_fetch = new FetchCommands(m_state, m_prompts, m_commands);
     m_checkWindow = new CheckWindow(this);
     m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
                                         *m_checkWindow, m_commands);
@@ -190,6 +203,11 @@ void MainWindow::wireCommands()
     connect(m_send, &SendCommands::bluetoothAnswers, this, &MainWindow::rewordToolWarnings);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
             &SendCommands::startCobexSetup);
+    connect(m_fetchFromPhone, &QPushButton::clicked, m_fetch, &FetchCommands::fetchFromPhone);
+    // What came from the phone may add menu files and pictures; the open files themselves are
+    // read again by their owners, as for any change on disk.
+    connect(m_fetch, &FetchCommands::filesFetched, m_menuFiles, &MenuFiles::refreshMenuLists);
+    connect(m_fetch, &FetchCommands::filesFetched, m_preview, &PreviewCommands::refresh);
     connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::runCheck);
     connect(m_actions->checkAction, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
@@ -329,16 +347,20 @@ void MainWindow::attachDialogs(const Dialogs& dialogs)
     m_iconField->setChooser(dialogs.chooser);
     m_cfgValues->setChooser(dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
+    dialogs.phoneFolders.setPhoneBrowser(*m_phoneBrowser);
     m_linkTypes->setPicker(PickerKind::PhoneFolder, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::PhoneFile, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::EntryAddress, dialogs.entryPoints);
     m_linkTypes->setPicker(PickerKind::EntryName, dialogs.entryPoints);
     m_linkTypes->setPicker(PickerKind::Shortcut, dialogs.shortcuts);
     m_linkTypes->setPicker(PickerKind::KeySequence, dialogs.keySequence);
-    // The send destination's "..." picks a folder, with Ok offered at once.
-    dialogs.sendDestination.setFolderPicker([&phoneFolders = dialogs.phoneFolders] {
+    // The send destination's "..." and the fetch's pick a folder, with Ok offered at once.
+    const auto pickPhoneFolder = [&phoneFolders = dialogs.phoneFolders] {
         return phoneFolders.pick(PickerKind::PhoneFolder, PickerOpening::ActionButton);
-    });
+    };
+    dialogs.sendDestination.setFolderPicker(pickPhoneFolder);
+    m_fetch->setDialog(dialogs.phoneFetch);
+    dialogs.phoneFetch.setFolderPicker(pickPhoneFolder);
     connect(&dialogs.chooser, &FileChooser::menuListsRefreshRequested, m_menuFiles,
             &MenuFiles::refreshMenuLists);
     applyHintTiming();

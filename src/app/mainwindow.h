@@ -12,6 +12,7 @@ class CfgValueCommands;
 class CheckCommands;
 class CheckWindow;
 class EntryPointPicker;
+class FetchCommands;
 class FileChooser;
 class IconFieldCommands;
 class ItemEditor;
@@ -21,7 +22,9 @@ class LanguageCommands;
 class LinkTypeCommands;
 class MenuEditorPage;
 class MenuFiles;
+class ObexPhoneBrowser;
 class OptionsPanel;
+class PhoneFetchDialog;
 class PhoneFolderPicker;
 class PhoneView;
 class PhoneViewCommands;
@@ -65,6 +68,7 @@ public:
         EntryPointPicker& entryPoints;
         KeySequenceBuilder& keySequence;
         PhoneFolderPicker& phoneFolders;
+        PhoneFetchDialog& phoneFetch;
     };
     // Hands the dialogs to the rooms that use them.
     void attachDialogs(const Dialogs& dialogs);
@@ -105,6 +109,7 @@ private:
     QLineEdit* m_menuFolderEdit = nullptr;
     QToolButton* m_browseMenuFolder = nullptr;
     QPushButton* m_check = nullptr;
+    QPushButton* m_fetchFromPhone = nullptr;
     QTabWidget* m_pages = nullptr;
     MenuEditorPage* m_menuPage = nullptr;
     CfgEditorPage* m_cfgPage = nullptr;
@@ -127,6 +132,9 @@ private:
     PhoneView* m_phoneView = nullptr;
     PhoneViewCommands* m_phoneViewCommands = nullptr;
     SendCommands* m_send = nullptr;
+    // The phones' own folders, browsed by the phone folder picker.
+    ObexPhoneBrowser* m_phoneBrowser = nullptr;
+    FetchCommands* m_fetch = nullptr;
     CheckWindow* m_checkWindow = nullptr;
     CheckCommands* m_checkCommands = nullptr;
     LanguageCommands* m_language = nullptr;

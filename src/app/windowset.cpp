@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "menu/savenamedialog.h"
 #include "platform/removabledrives.h"
+#include "transfer/phonefetchdialog.h"
 #include "transfer/senddestinationdialog.h"
 
 WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLineFile,
@@ -34,8 +35,10 @@ WindowSet::WindowSet(AppState& state, Prompts& prompts, const QString& commandLi
     made();
     m_phoneFolders = new PhoneFolderPicker(state, prompts, removableDriveFolders, owner);
     made();
+    m_phoneFetch = new PhoneFetchDialog(owner);
+    made();
     m_mainWindow->attachDialogs({*m_saveName, *m_sendDestination, *m_shortcuts, *m_chooser,
-                                 *m_entryPoints, *m_keySequence, *m_phoneFolders});
+                                 *m_entryPoints, *m_keySequence, *m_phoneFolders, *m_phoneFetch});
 }
 
 WindowSet::~WindowSet() = default;

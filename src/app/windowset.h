@@ -10,6 +10,7 @@ class EntryPointPicker;
 class FileChooser;
 class KeySequenceBuilder;
 class MainWindow;
+class PhoneFetchDialog;
 class PhoneFolderPicker;
 class Prompts;
 class SaveNameDialog;
@@ -26,7 +27,7 @@ public:
               const std::function<void()>& advance = {});
     ~WindowSet();
 
-    static constexpr int windowCount = 8;
+    static constexpr int windowCount = 9;
 
     MainWindow& mainWindow() const { return *m_mainWindow; }
 
@@ -40,4 +41,5 @@ private:
     EntryPointPicker* m_entryPoints = nullptr;
     KeySequenceBuilder* m_keySequence = nullptr;
     PhoneFolderPicker* m_phoneFolders = nullptr;
+    PhoneFetchDialog* m_phoneFetch = nullptr;
 };

@@ -7,11 +7,13 @@
 #include "common/translate.h"
 #include "localfoldermodel.h"
 #include "phonedrives.h"
+#include "phonefoldermodel.h"
 #include "phonepath.h"
 #include "pickerlist.h"
 #include "platform/prompts.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,15 +47,8 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     setObjectName(u"PhoneFolderPicker"_s);
 
     m_drives = newPickerList(u"DriveList"_s, translate("Диск телефона"), this);
-    QStringList driveEntries;
-    for (const PhoneDrive& drive : phoneDrives())
-        driveEntries.append(translate(drive.listEntry));
-    m_drives->setLines(driveEntries);
-    const int listHeight = int(driveEntries.size()) * pickerRowHeight + 2 * m_drives->frameWidth();
-    m_drives->setFixedSize(110, listHeight);
-
     m_cards = newPickerList(u"CardList"_s, translate("Карта памяти"), this);
-    m_cards->setFixedHeight(listHeight);
+    fillDriveList();
     QSizePolicy keepPlace = m_cards->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_cards->setSizePolicy(keepPlace);
@@ -63,7 +58,6 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_tree = new QTreeView(this);
     m_tree->setObjectName(u"FolderTree"_s);
     m_tree->setAccessibleName(translate("Папки телефона"));
-    m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
     m_tree->setUniformRowHeights(true);
@@ -107,9 +101,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
         watched->installEventFilter(this);
     connect(m_drives, &LineList::userSelected, this, &PhoneFolderPicker::chooseDrive);
     connect(m_cards, &LineList::userSelected, this, &PhoneFolderPicker::chooseCard);
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &PhoneFolderPicker::followChosenNode);
-    followScreenReaderChoice(m_tree);
+    setTreeModel(m_model);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -137,17 +129,54 @@ QString PhoneFolderPicker::phonePath() const
     return m_phonePath->text();
 }
 
+void PhoneFolderPicker::setPhoneBrowser(PhoneBrowser& browser)
+{
+    m_browser = &browser;
+    m_phoneModel = new PhoneFolderModel(browser, this);
+    connect(m_browser, &PhoneBrowser::phonesFound, this, &PhoneFolderPicker::phonesFound);
+}
+
 void PhoneFolderPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     prepareForShowing();
 }
 
-// Each opening shows the drive of the last use at its root, read afresh.
+// The phone is let go while the picker is closed.
+void PhoneFolderPicker::hideEvent(QHideEvent* event)
+{
+    if (m_browser)
+        m_browser->stopBrowsing();
+    QDialog::hideEvent(event);
+}
+
+// The tree shows a folder of this computer or a phone: its current node is followed whichever
+// it shows.
+void PhoneFolderPicker::setTreeModel(QAbstractItemModel* model)
+{
+    if (m_tree->model() == model)
+        return;
+    QItemSelectionModel* old = m_tree->selectionModel();
+    m_tree->setModel(model);
+    delete old;
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PhoneFolderPicker::followChosenNode);
+    followScreenReaderChoice(m_tree);
+}
+
+// Each opening shows the drive of the last use at its root, read afresh; the phones are asked
+// for again.
 void PhoneFolderPicker::prepareForShowing()
 {
     m_drives->setFocus();
     m_phonePath->clear();
+    if (m_browser)
+        m_browser->findPhones();
+    if (!m_phone.address.isEmpty()) {
+        showPhone();
+        markCurrentDrive();
+        return;
+    }
     if (!folderExists(m_root)) {
         m_tree->hide();
         return;
@@ -160,6 +189,9 @@ void PhoneFolderPicker::prepareForShowing()
 
 void PhoneFolderPicker::chooseDrive(int row)
 {
+    const int drives = int(phoneDrives().size());
+    if (row >= drives)
+        return choosePhone(row - drives);
     const PhoneDrive& drive = phoneDrives()[size_t(row)];
     if (&drive != &memoryCard()) {
         if (showDrive(m_state.programPath(QString::fromLatin1(drive.mirrorTail)), prefixOf(drive)))
@@ -185,14 +217,61 @@ bool PhoneFolderPicker::showDrive(const QString& folder, const QString& prefix)
     }
     m_root = folder;
     m_prefix = prefix;
+    m_phone = {};
     showRoot();
     m_tree->show();
     m_phonePath->setText(m_prefix + u'\\');
     return true;
 }
 
+void PhoneFolderPicker::choosePhone(int index)
+{
+    m_cards->hide();
+    m_phone = m_phones[index];
+    showPhone();
+}
+
+// The phone's drives are asked for at once; a folder below, when it is opened. No folder is
+// chosen yet.
+void PhoneFolderPicker::showPhone()
+{
+    setTreeModel(m_phoneModel);
+    m_phoneModel->setPhone(m_phone.address, translate("Телефон: %1").arg(m_phone.name), m_fileMode);
+    m_phoneModel->fetchMore(m_phoneModel->rootIndex());
+    m_tree->expand(m_phoneModel->rootIndex());
+    m_tree->show();
+    m_phonePath->clear();
+    m_ok->setEnabled(false);
+}
+
+void PhoneFolderPicker::phonesFound(const QList<BluetoothPhone>& phones)
+{
+    m_phones = phones;
+    fillDriveList();
+    markCurrentDrive();
+}
+
+// The lists grow with the phones' rows and are as wide as the longest entry needs.
+void PhoneFolderPicker::fillDriveList()
+{
+    QStringList entries;
+    for (const PhoneDrive& drive : phoneDrives())
+        entries.append(translate(drive.listEntry));
+    for (const BluetoothPhone& phone : std::as_const(m_phones))
+        entries.append(translate("Телефон: %1").arg(phone.name));
+    m_drives->setLines(entries);
+    const QFontMetrics metrics(m_drives->font());
+    int width = 110;
+    for (const QString& entry : std::as_const(entries))
+        width = std::max(width, metrics.horizontalAdvance(entry) + 2 * m_drives->frameWidth() + 8);
+    const int listHeight = int(entries.size()) * pickerRowHeight + 2 * m_drives->frameWidth();
+    m_drives->setFixedSize(std::min(width, 200), listHeight);
+    m_cards->setFixedHeight(listHeight);
+}
+
 void PhoneFolderPicker::showRoot()
 {
+    setTreeModel(m_model);
     m_model->setRoot(m_root, m_prefix, m_fileMode);
     m_tree->expand(m_model->rootIndex());
 }
@@ -200,6 +279,13 @@ void PhoneFolderPicker::showRoot()
 void PhoneFolderPicker::markCurrentDrive()
 {
     const auto drives = phoneDrives();
+    if (!m_phone.address.isEmpty()) {
+        for (qsizetype index = 0; index < m_phones.size(); ++index) {
+            if (m_phones[index].address == m_phone.address)
+                m_drives->selectRow(int(drives.size() + index));
+        }
+        return;
+    }
     for (size_t row = 0; row < drives.size(); ++row) {
         if (prefixOf(drives[row]) == m_prefix)
             m_drives->selectRow(int(row));
@@ -220,6 +306,12 @@ QString PhoneFolderPicker::memoryCardMirror() const
 // only for a node that is a file there.
 void PhoneFolderPicker::followChosenNode()
 {
+    if (!m_phone.address.isEmpty()) {
+        const QModelIndex current = m_tree->currentIndex();
+        m_phonePath->setText(m_phoneModel->phonePath(current));
+        m_ok->setEnabled(!phonePath().isEmpty() && (!m_fileMode || m_phoneModel->isFile(current)));
+        return;
+    }
     const QString local = m_model->filePath(m_tree->currentIndex());
     if (local.isEmpty())
         return;

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "links/phonebrowser.h"
+
 #include <QDBusConnection>
 #include <QList>
-#include <QMetaType>
 #include <QObject>
 #include <QString>
 
 class QDBusMessage;
-
-// A paired phone that takes files over Bluetooth.
-struct BluetoothPhone
-{
-    QString address; // AA:BB:CC:DD:EE:FF
-    QString name;    // as the user named it in the Bluetooth settings, else its own
-
-    bool operator==(const BluetoothPhone&) const = default;
-};
 
 // True for a Bluetooth address written as six pairs of hexadecimal digits joined by ":".
 bool isBluetoothAddress(const QString& text);
@@ -44,5 +36,3 @@ private:
     QDBusConnection m_bus;
     bool m_asking = false;
 };
-
-Q_DECLARE_METATYPE(BluetoothPhone)

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "obexsession.h"
 #include "phonefileplace.h"
 
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
 #include <QString>
-
-class QDBusMessage;
-class QDBusServiceWatcher;
 
 // One file to put on the phone.
 struct FileToSend
@@ -18,32 +16,16 @@ struct FileToSend
 };
 
 // How a send ended.
-struct SendOutcome
+struct SendOutcome : ObexOutcome
 {
-    enum class Kind
-    {
-        Sent,             // every file arrived
-        NoService,        // the OBEX service does not answer
-        PhoneUnreachable, // the phone did not answer the connection
-        Refused,          // the phone refused the connection or the folder
-        FolderMissing,    // a folder of the way is not on the phone, and was not to be made
-        Failed,           // anything else: a drive that is not there, a broken transfer...
-        Cancelled
-    };
-    Kind kind = Kind::Sent;
-    int filesSent = 0;     // the files that arrived, counted from the first
-    QString file;          // the local path of the file the send ended on, unless Sent
-    QString missingFolder; // FolderMissing: the folder on the phone (\Data\ZBin\smenu\mnu\)
-    QString reason;        // why it ended, in words; empty for Sent
+    int filesSent = 0; // the files that arrived, counted from the first
+    QString file;      // the local path of the file the send ended on, unless Done
 };
 
-// Sends files to a phone through the system's OBEX service (org.bluez.obex, obexd) on the bus it
-// is given: one file transfer session (Client1.CreateSession with the target "ftp") carries every
-// file; for each it walks to the file's folder one folder at a time (FileTransfer1.ChangeFolder,
-// ".." to go up), makes a missing one only when allowed (CreateFolder, which also enters it),
-// puts the file (PutFile, the service reads the local file itself) and follows the transfer
-// object (Transfer1: Status queued, active, complete or error; Transferred; Size) through its
-// PropertiesChanged signals. The session is removed at the end, however the send ends.
+// Sends files to a phone through the system's OBEX service on the bus it is given: one
+// ObexSession carries every file; for each it walks to the file's folder, makes a missing one
+// only when allowed, and puts the file. The session is removed at the end, however the send
+// ends.
 //
 // Everything is asynchronous: start() returns at once and the signals tell what happens. The
 // first file that does not arrive ends the send; the ones before it stay sent.
@@ -67,49 +49,20 @@ Q_SIGNALS:
     void fileSent(int index, qint64 size);
     void finished(const SendOutcome& outcome);
 
-private Q_SLOTS:
-    // Qt's D-Bus signals can be heard from a path not known yet only by a slot's name: the
-    // transfer's first changes may come before its path does.
-    void transferPropertiesChanged(const QDBusMessage& message);
-
 private:
-    struct TransferChange
-    {
-        QString path;
-        QString sender;
-        QVariantMap properties;
-    };
-
-    QDBusMessage obexCall(const QString& path, const char* interface, const QString& method) const;
-    void call(const QDBusMessage& message, void (ObexSender::*onReply)(const QDBusMessage&),
-              int timeoutMs = -1);
-    void sessionCreated(const QDBusMessage& reply);
     void sendNext();
-    void walk();
-    void folderChanged(const QDBusMessage& reply);
-    void folderCreated(const QDBusMessage& reply);
-    void putStarted(const QDBusMessage& reply);
-    void applyTransferProperties(const QVariantMap& properties);
-    void serviceGone();
-    void end(SendOutcome::Kind kind, const QString& reason = QString());
-    void removeSession(const QString& session);
+    void fileArrived();
+    // Ends the send, unless the step went through; true when it did.
+    bool endUnlessDone(const ObexOutcome& outcome);
+    void end(const ObexOutcome& outcome);
 
-    QDBusConnection m_bus;
-    QDBusServiceWatcher* m_serviceWatcher;
+    ObexSession m_session;
     bool m_running = false;
-    // Each send has its own number; a reply that comes after its send ended finds another one.
+    // Each send has its own number; a step ending after its send ended finds another one.
     quint64 m_send = 0;
-    QString m_address;
     QList<FileToSend> m_files;
     QList<PhoneFilePlace> m_places;
     bool m_createFolders = false;
     int m_index = 0;
-    QString m_session;
-    QStringList m_currentFolder; // where the session is, from the phone's root
-    QString m_enteringFolder;    // the folder a ChangeFolder or CreateFolder is entering
-    QString m_transfer;
-    QString m_transferOwner; // the unique name on the bus of the service that made the transfer
-    bool m_putPending = false;
-    QList<TransferChange> m_earlyChanges;
     qint64 m_transferSize = 0;
 };

@@ -46,7 +46,9 @@ void PhoneSend::begin(const QString& address, const QList<FileToSend>& files, bo
         QString problem;
         const std::optional<FileFingerprint> fingerprint = fingerprintOf(file.localPath, &problem);
         if (!fingerprint) {
-            unreadable = {SendOutcome::Kind::Failed, 0, file.localPath, QString(), problem};
+            unreadable.kind = ObexOutcome::Kind::Failed;
+            unreadable.reason = problem;
+            unreadable.file = file.localPath;
             break;
         }
         if (onlyChanged && m_record->holds(file.phonePath, *fingerprint))
@@ -87,7 +89,7 @@ void PhoneSend::senderFileSent(int index, qint64 size)
 void PhoneSend::senderFinished(const SendOutcome& outcome)
 {
     // What the phone holds at the failed file's place is not known any more.
-    if (outcome.kind != SendOutcome::Kind::Sent && outcome.filesSent < m_files.size() &&
+    if (outcome.kind != ObexOutcome::Kind::Done && outcome.filesSent < m_files.size() &&
         m_record->forget(m_files[outcome.filesSent].phonePath))
         saveRecord();
     finish(outcome);
@@ -97,7 +99,7 @@ void PhoneSend::finish(const SendOutcome& outcome)
 {
     m_running = false;
     m_report.outcome = outcome;
-    if (outcome.kind != SendOutcome::Kind::Sent)
+    if (outcome.kind != ObexOutcome::Kind::Done)
         m_report.failure = failureText(outcome);
     Q_EMIT finished(m_report);
 }

@@ -24,7 +24,7 @@ struct PhoneSendReport
     // The record of what was sent could not be written: the file and the reason.
     QString recordProblem;
 
-    bool allArrived() const { return outcome.kind == SendOutcome::Kind::Sent; }
+    bool allArrived() const { return outcome.done(); }
 };
 
 // A send to one phone over Bluetooth, as the editor's send commands and tavu-send make it: named

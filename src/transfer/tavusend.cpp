@@ -1,7 +1,8 @@
 // tavu-send: sends files to a paired phone over Bluetooth through the system's OBEX service, as
 // the editor's send commands do: one file to a path on the phone, or what changed in a menu folder
-// since it was last sent. Progress goes to standard error, one line a file that arrived to
-// standard output.
+// since it was last sent; fetches a phone folder with everything below it, as the editor's
+// "Получить с телефона..." does; lists a phone folder. Progress goes to standard error, one line a
+// file that arrived to standard output.
 
 #include "app/programfolder.h"
 #include "common/messagelanguage.h"
@@ -9,6 +10,7 @@
 #include "common/translate.h"
 #include "links/phonedrives.h"
 #include "transfer/bluetoothphones.h"
+#include "transfer/phonefetch.h"
 #include "transfer/phonefileplace.h"
 #include "transfer/phonesend.h"
 
@@ -40,7 +42,9 @@ struct Request
     {
         ListPhones,
         OneFile,
-        Changed
+        Changed,
+        Fetch,
+        ListFolder
     };
     Kind kind = Kind::OneFile;
     QString phone; // empty: the only phone found
@@ -50,7 +54,51 @@ struct Request
     QString menuFolder;
     QString drive = u"Data"_s;
     QString programDir;
+    QStringList phoneFolder; // Fetch, ListFolder: from the drive down
+    QString localFolder;     // Fetch
+    QString backupRoot;      // Fetch
 };
+
+// True when path is folder or lies below it.
+bool isWithin(const QString& path, const QString& folder)
+{
+    const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return inner == outer || inner.startsWith(outer + u'/');
+}
+
+// --fetch PHONEFOLDER LOCALFOLDER, --ls PHONEFOLDER: checked.
+std::optional<QString> readFetchRequest(const QCommandLineParser& parser, Request& request)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const bool fetch = parser.isSet(u"fetch"_s);
+    if (fetch && arguments.size() != 2)
+        return translate("С --fetch нужны два аргумента: папка на телефоне и папка здесь.");
+    if (!fetch && arguments.size() != 1)
+        return translate("С --ls нужен один аргумент: папка на телефоне.");
+    QString problem;
+    const std::optional<QStringList> phoneFolder = phoneFolderPath(arguments.first(), &problem);
+    if (!phoneFolder)
+        return problem;
+    request.phoneFolder = *phoneFolder;
+    if (!fetch) {
+        request.kind = Request::Kind::ListFolder;
+        return std::nullopt;
+    }
+    request.kind = Request::Kind::Fetch;
+    request.localFolder = QDir::cleanPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (QFileInfo::exists(request.localFolder) && !folderExists(request.localFolder))
+        return translate("\"%1\" не папка.").arg(arguments.at(1));
+    // The backups never go into the folder fetched into.
+    request.backupRoot =
+        parser.isSet(u"backup"_s)
+            ? QDir::cleanPath(QFileInfo(parser.value(u"backup"_s)).absoluteFilePath())
+            : request.localFolder + u".backup"_s;
+    if (isWithin(request.backupRoot, request.localFolder))
+        return translate("Папка для прежних версий \"%1\" не может быть внутри \"%2\".")
+            .arg(parser.value(u"backup"_s), arguments.at(1));
+    return std::nullopt;
+}
 
 // The request, or the reason it is none.
 std::variant<Request, QString> readRequest(const QCommandLineParser& parser)
@@ -69,6 +117,17 @@ std::variant<Request, QString> readRequest(const QCommandLineParser& parser)
             .arg(request.phone);
     request.phone = request.phone.toUpper();
     request.createFolders = parser.isSet(u"create-folders"_s);
+    if (parser.isSet(u"fetch"_s) && parser.isSet(u"ls"_s))
+        return translate("--fetch и --ls вместе не бывают.");
+    if (parser.isSet(u"backup"_s) && !parser.isSet(u"fetch"_s))
+        return translate("--backup бывает только с --fetch.");
+    if (parser.isSet(u"fetch"_s) || parser.isSet(u"ls"_s)) {
+        if (parser.isSet(u"changed"_s))
+            return translate("--changed не бывает с --fetch и --ls.");
+        if (const std::optional<QString> problem = readFetchRequest(parser, request))
+            return *problem;
+        return request;
+    }
     if (parser.isSet(u"changed"_s)) {
         request.kind = Request::Kind::Changed;
         if (arguments.size() != 1)
@@ -99,19 +158,22 @@ std::variant<Request, QString> readRequest(const QCommandLineParser& parser)
     return request;
 }
 
-// The phone to send to: the one asked for, or the only one found.
-class Sending : public QObject
+// What the command line asked for, with the phone asked for or the only one found.
+class PhoneJob : public QObject
 {
 public:
-    Sending(const Request& request, QDBusConnection systemBus, QDBusConnection sessionBus)
+    PhoneJob(const Request& request, QDBusConnection systemBus, QDBusConnection sessionBus)
         : m_request(request), m_finder(std::move(systemBus)),
-          m_send(std::move(sessionBus), request.programDir)
+          m_send(sessionBus, request.programDir), m_fetch(sessionBus, request.programDir),
+          m_session(sessionBus)
     {
-        connect(&m_finder, &PhoneFinder::found, this, &Sending::phonesFound);
-        connect(&m_send, &PhoneSend::progress, this, &Sending::showProgress);
+        connect(&m_finder, &PhoneFinder::found, this, &PhoneJob::phonesFound);
+        connect(&m_send, &PhoneSend::progress, this, &PhoneJob::showProgress);
         connect(&m_send, &PhoneSend::fileSent, this,
                 [](const QString& line) { printLine(stdout, line); });
-        connect(&m_send, &PhoneSend::finished, this, &Sending::finished);
+        connect(&m_send, &PhoneSend::finished, this, &PhoneJob::finished);
+        connect(&m_fetch, &PhoneFetch::progress, this, &PhoneJob::showProgress);
+        connect(&m_fetch, &PhoneFetch::finished, this, &PhoneJob::fetched);
     }
 
     void start()
@@ -149,6 +211,11 @@ private:
 
     void send(const QString& address)
     {
+        if (m_request.kind == Request::Kind::Fetch)
+            return m_fetch.fetch(address, m_request.phoneFolder, m_request.localFolder,
+                                 m_request.backupRoot);
+        if (m_request.kind == Request::Kind::ListFolder)
+            return listFolder(address);
         if (m_request.kind == Request::Kind::Changed)
             m_send.sendChanged(address, m_request.menuFolder, m_request.drive,
                                m_request.createFolders);
@@ -183,9 +250,54 @@ private:
         QCoreApplication::exit(Arrived);
     }
 
+    // What arrived and was kept on standard output; what did not, on standard error.
+    void fetched(const PhoneFetchReport& report)
+    {
+        for (const QString& line : report.arrivedLines())
+            printLine(stdout, line);
+        for (const QString& line : report.problemLines())
+            printLine(stderr, line);
+        QCoreApplication::exit(report.allArrived() ? Arrived : Failed);
+    }
+
+    // One line an entry: its type, its size and its name, apart by tabs.
+    void listFolder(const QString& address)
+    {
+        const auto failed = [](const ObexOutcome& outcome) {
+            if (outcome.done())
+                return false;
+            printLine(stderr, outcome.reason);
+            QCoreApplication::exit(Failed);
+            return true;
+        };
+        m_session.open(address, [this, failed](const ObexOutcome& opened) {
+            if (failed(opened))
+                return;
+            m_session.changeFolder(
+                m_request.phoneFolder, false, [this, failed](const ObexOutcome& entered) {
+                    if (failed(entered))
+                        return;
+                    m_session.listFolder([failed](const QList<PhoneEntry>& entries,
+                                                  const ObexOutcome& listed) {
+                        if (failed(listed))
+                            return;
+                        for (const PhoneEntry& entry : entries)
+                            printLine(stdout,
+                                      (entry.isFolder
+                                           ? u"folder\t-\t"_s
+                                           : u"file\t"_s + QString::number(entry.size) + u'\t') +
+                                          entry.name);
+                        QCoreApplication::exit(Arrived);
+                    });
+                });
+        });
+    }
+
     const Request m_request;
     PhoneFinder m_finder;
     PhoneSend m_send;
+    PhoneFetch m_fetch;
+    ObexSession m_session;
     QString m_progressFile;
     int m_progressTenths = -1;
 };
@@ -214,7 +326,11 @@ int main(int argc, char* argv[])
                   "  tavu-send --changed [--phone АДРЕС] [--drive ДИСК] [--program-dir ПАПКА] "
                   "ПАПКА_МЕНЮ\n"
                   "  tavu-send --list-phones\n"
-                  "Путь на телефоне пишется с диском: \\Data\\ZBin\\smenu\\mnu\\main.mnu.\n"
+                  "  tavu-send --fetch [--phone АДРЕС] [--backup ПАПКА] ПАПКА_НА_ТЕЛЕФОНЕ "
+                  "ПАПКА_ЗДЕСЬ\n"
+                  "  tavu-send --ls [--phone АДРЕС] ПАПКА_НА_ТЕЛЕФОНЕ\n"
+                  "Путь на телефоне пишется с диском: \\Data\\ZBin\\smenu\\mnu\\main.mnu "
+                  "или 0:\\ZBin\\smenu\\mnu\\main.mnu.\n"
                   "Код выхода: 0 - всё дошло, 1 - ошибка, 2 - неверные аргументы."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -236,6 +352,14 @@ int main(int argc, char* argv[])
              "Папка программы, в Data которой хранится, что уже отправлено (как у редактора)."),
          u"DIR"_s},
         {u"list-phones"_s, translate("Показать сопряжённые телефоны: адрес, затем имя.")},
+        {u"fetch"_s,
+         translate("Получить папку телефона со всем, что в ней, в папку здесь; файл, который "
+                   "заменяется и отличается, прежде сохраняется в папке прежних версий.")},
+        {u"backup"_s,
+         translate("Куда --fetch сохраняет прежние версии: ПАПКА/<дата и время>/ (без него - "
+                   "рядом с папкой здесь, в <ПАПКА_ЗДЕСЬ>.backup)."),
+         u"DIR"_s},
+        {u"ls"_s, translate("Показать папку телефона: тип, размер и имя, по строке на запись.")},
     });
     if (!parser.parse(QCoreApplication::arguments())) {
         printLine(stderr, parser.errorText());
@@ -254,7 +378,7 @@ int main(int argc, char* argv[])
     request.programDir = parser.isSet(u"program-dir"_s)
                              ? QDir::cleanPath(parser.value(u"program-dir"_s))
                              : editorProgramDir();
-    Sending sending(request, QDBusConnection::systemBus(), QDBusConnection::sessionBus());
-    sending.start();
+    PhoneJob job(request, QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    job.start();
     return QCoreApplication::exec();
 }

@@ -238,9 +238,10 @@ void TestStartup::splashCreatesWindowsThenShowsMainWindow()
     for (const QDialog* dialog :
          splash.windows()->mainWindow().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         dialogs.append(dialog->objectName());
-    QCOMPARE(dialogs, (QStringList{u"SaveNameDialog"_s, u"SendDestinationDialog"_s,
-                                   u"ShortcutPicker"_s, u"FileChooser"_s, u"EntryPointPicker"_s,
-                                   u"KeySequenceBuilder"_s, u"PhoneFolderPicker"_s}));
+    QCOMPARE(dialogs,
+             (QStringList{u"SaveNameDialog"_s, u"SendDestinationDialog"_s, u"ShortcutPicker"_s,
+                          u"FileChooser"_s, u"EntryPointPicker"_s, u"KeySequenceBuilder"_s,
+                          u"PhoneFolderPicker"_s, u"PhoneFetchDialog"_s}));
     QCOMPARE(dialogs.size() + 1, WindowSet::windowCount);
 }
 

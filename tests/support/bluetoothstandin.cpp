@@ -6,10 +6,13 @@
 //   on the command line (org.bluez.Device1: Address, Name, Alias, Paired, UUIDs...).
 // - org.bluez.obex: org.bluez.obex.Client1 at /org/bluez/obex (CreateSession, RemoveSession), the
 //   sessions (org.bluez.obex.Session1 and org.bluez.obex.FileTransfer1: ChangeFolder, CreateFolder,
-//   PutFile) and their transfers (org.bluez.obex.Transfer1: Cancel; Status, Transferred, Size...
-//   with PropertiesChanged). As obexd does, PutFile reads the local source file itself and answers
-//   at once with the transfer object and its properties; the transfer then goes queued, active,
-//   complete or error. A successful CreateFolder makes the new folder the current one.
+//   ListFolder, PutFile, GetFile) and their transfers (org.bluez.obex.Transfer1: Cancel; Status,
+//   Transferred, Size... with PropertiesChanged). As obexd does, PutFile reads the local source
+//   file itself, GetFile writes the local target file itself (made anew, or emptied, as the
+//   transfer begins), and both answer at once with the transfer object and its properties; the
+//   transfer then goes queued, active, complete or error. A successful CreateFolder makes the new
+//   folder the current one. ListFolder gives the current folder's entries as obexd gives a
+//   phone's folder listing: Name, Type ("folder" or "file"), Size (files), Modified, User-perm.
 //
 // The phone is a local folder: its top folders are the phone's drives (Data, Cache, Config,
 // MMCard), and what a transfer carries is written there as it arrives. A folder the test does not
@@ -21,13 +24,19 @@
 //   --phone ADDRESS=NAME     a paired phone offering file transfer (OBEX FTP)
 //   --headset ADDRESS=NAME   a paired device without file transfer
 //   --unpaired ADDRESS=NAME  a phone offering file transfer that is not paired
+//   --away ADDRESS=NAME      a paired phone offering file transfer that is out of reach
 //   --rate BYTES             serve slowly: this many bytes a second
 //   --fail-after BYTES       end every transfer in the error status once this many bytes arrived
+//   --silent-after BYTES     the phone stops answering once this many bytes of its files were
+//                            fetched: the transfer under way stands still and, after the OBEX
+//                            timeout (shortened here), ends in the error status; a cut target
+//                            file stays behind; every later call of the session fails "Timed out"
 //   --refuse                 the phone refuses the connection
 //   --no-obex, --no-bluez    leave out one of the services
 //
 // Every method call received is written to standard output, one a line (the member and its string
-// arguments), after the line "ready" that tells the services are on the bus. An address that is
+// arguments; for ListFolder the folder listed, from the phone's root), after the line "ready"
+// that tells the services are on the bus. An address that is
 // no device given is out of reach.
 
 #include <QCommandLineParser>
@@ -74,6 +83,8 @@ const QString obexFailed = u"org.bluez.obex.Error.Failed"_s;
 const QString obexInvalidArguments = u"org.bluez.obex.Error.InvalidArguments"_s;
 constexpr qint64 fastChunk = 64 * 1024;
 constexpr int slowTicksPerSecond = 20;
+// How long obexd waits for a phone that stopped answering, shortened for the tests.
+constexpr int obexTimeoutMs = 300;
 
 void say(const QString& line)
 {
@@ -87,6 +98,7 @@ struct Device
     QString name;
     bool paired = true;
     bool fileTransfer = true;
+    bool inReach = true;
 
     QString path() const { return adapterPath + u"/dev_"_s + QString(address).replace(u':', u'_'); }
     QVariantMap properties() const
@@ -114,6 +126,7 @@ struct Options
     QList<Device> devices;
     qint64 rate = 0;
     qint64 failAfter = -1;
+    qint64 silentAfter = -1;
     bool refuse = false;
     bool obex = true;
     bool bluez = true;
@@ -124,8 +137,9 @@ struct Transfer
     QString path;
     QString sessionPath;
     QString name;
-    QString source;
-    QString target; // the local file in the phone folder
+    QString localFile; // read by PutFile, written by GetFile
+    bool fetch = false;
+    QString target; // what the transfer writes: a file in the phone folder, or GetFile's target
     QString status = u"queued"_s;
     qint64 size = 0;
     qint64 transferred = 0;
@@ -139,7 +153,7 @@ struct Transfer
                 {u"Session"_s, QVariant::fromValue(QDBusObjectPath(sessionPath))},
                 {u"Name"_s, name},
                 {u"Size"_s, QVariant::fromValue(quint64(size))},
-                {u"Filename"_s, source},
+                {u"Filename"_s, localFile},
                 {u"Transferred"_s, QVariant::fromValue(quint64(transferred))}};
     }
 };
@@ -182,6 +196,9 @@ public:
             else if (argument.canConvert<QDBusObjectPath>())
                 logged.append(argument.value<QDBusObjectPath>().path());
         }
+        if (const Session* session = m_sessions.value(message.path()).get();
+            session && message.member() == u"ListFolder"_s)
+            logged.append(session->folder.join(u'/'));
         say(logged.join(u' '));
         dispatch(message);
         return true;
@@ -208,12 +225,18 @@ private:
         }
         if (Session* session = m_sessions.value(path).get();
             session && interface == fileTransferInterface) {
+            if (m_silent)
+                return answerLate(message);
             if (member == u"ChangeFolder"_s)
                 return changeFolder(message, *session);
             if (member == u"CreateFolder"_s)
                 return createFolder(message, *session);
             if (member == u"PutFile"_s)
                 return putFile(message, *session);
+            if (member == u"ListFolder"_s)
+                return listFolder(message, *session);
+            if (member == u"GetFile"_s)
+                return getFile(message, *session);
         }
         if (Transfer* transfer = m_transfers.value(path).get();
             transfer && interface == transferInterface && member == u"Cancel"_s)
@@ -301,7 +324,8 @@ private:
         const bool known =
             std::any_of(m_options.devices.begin(), m_options.devices.end(),
                         [&destination](const Device& device) {
-                            return device.address.compare(destination, Qt::CaseInsensitive) == 0;
+                            return device.inReach &&
+                                   device.address.compare(destination, Qt::CaseInsensitive) == 0;
                         });
         if (!known)
             return fail(message, obexFailed, u"Host is down (112)"_s);
@@ -398,12 +422,37 @@ private:
         auto input = std::make_unique<QFile>(source);
         if (!input->open(QIODevice::ReadOnly))
             return fail(message, obexFailed, u"Unable to open file: "_s + input->errorString());
+        startTransfer(message, session, name, source, false, std::move(input),
+                      phoneFolder(session.folder + QStringList{name}));
+    }
+
+    void getFile(const QDBusMessage& message, Session& session)
+    {
+        if (message.signature() != u"ss"_s)
+            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+        const QString target = message.arguments().value(0).toString();
+        const QString name = message.arguments().value(1).toString();
+        if (!validName(name) || target.isEmpty())
+            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+        const QString phoneFile = phoneFolder(session.folder + QStringList{name});
+        auto input = std::make_unique<QFile>(phoneFile);
+        if (!QFileInfo(phoneFile).isFile() || !input->open(QIODevice::ReadOnly))
+            return fail(message, obexFailed, u"Not Found"_s);
+        startTransfer(message, session, name, target, true, std::move(input), target);
+    }
+
+    // The transfer object is answered at once; the bytes go once the answer is out.
+    void startTransfer(const QDBusMessage& message, Session& session, const QString& name,
+                       const QString& localFile, bool fetch, std::unique_ptr<QFile> input,
+                       const QString& target)
+    {
         auto transfer = std::make_shared<Transfer>();
         transfer->path = session.path + u"/transfer"_s + QString::number(session.transfers++);
         transfer->sessionPath = session.path;
         transfer->name = name;
-        transfer->source = source;
-        transfer->target = phoneFolder(session.folder + QStringList{name});
+        transfer->localFile = localFile;
+        transfer->fetch = fetch;
+        transfer->target = target;
         transfer->size = input->size();
         transfer->input = std::move(input);
         m_transfers[transfer->path] = transfer;
@@ -415,6 +464,37 @@ private:
         QObject::connect(&transfer->timer, &QTimer::timeout, &transfer->timer,
                          [this, path] { serve(path); });
         QTimer::singleShot(0, &transfer->timer, [this, path] { begin(path); });
+    }
+
+    // The folder's entries, folders first, each group in name order.
+    void listFolder(const QDBusMessage& message, const Session& session)
+    {
+        if (message.signature() != QString())
+            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+        QList<QVariantMap> entries;
+        const QFileInfoList found =
+            QDir(phoneFolder(session.folder))
+                .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDir::DirsFirst | QDir::Name);
+        for (const QFileInfo& entry : found) {
+            QVariantMap listed{
+                {u"Name"_s, entry.fileName()},
+                {u"Type"_s, entry.isDir() ? u"folder"_s : u"file"_s},
+                {u"Modified"_s, entry.lastModified().toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s)},
+                {u"User-perm"_s, entry.isDir() ? u"RWD"_s : u"RW"_s}};
+            if (!entry.isDir())
+                listed.insert(u"Size"_s, QVariant::fromValue(quint64(entry.size())));
+            entries.append(listed);
+        }
+        reply(message, {QVariant::fromValue(entries)});
+    }
+
+    // A phone that stopped answering: obexd gives up after its timeout.
+    void answerLate(const QDBusMessage& message)
+    {
+        message.setDelayedReply(true);
+        QTimer::singleShot(obexTimeoutMs, this,
+                           [this, message] { fail(message, obexFailed, u"Timed out"_s); });
     }
 
     void begin(const QString& path)
@@ -438,7 +518,12 @@ private:
         const qint64 chunk = m_options.rate > 0
                                  ? std::max<qint64>(1, m_options.rate / slowTicksPerSecond)
                                  : fastChunk;
-        const QByteArray bytes = transfer->input->read(chunk);
+        qint64 allowed = chunk;
+        if (transfer->fetch && m_options.silentAfter >= 0)
+            allowed = std::min(chunk, m_options.silentAfter - m_fetchedBytes);
+        if (allowed <= 0 && transfer->transferred < transfer->size)
+            return fallSilent(*transfer);
+        const QByteArray bytes = transfer->input->read(allowed);
         if (bytes.isEmpty()) {
             transfer->output->close();
             return end(*transfer,
@@ -448,6 +533,8 @@ private:
             return end(*transfer, u"error"_s);
         transfer->output->flush();
         transfer->transferred += bytes.size();
+        if (transfer->fetch)
+            m_fetchedBytes += bytes.size();
         propertiesChanged(
             *transfer, {{u"Transferred"_s, QVariant::fromValue(quint64(transfer->transferred))}});
         if (m_options.failAfter >= 0 && transfer->transferred >= m_options.failAfter)
@@ -463,6 +550,19 @@ private:
         say(u"Transfer "_s + transfer.name + u' ' + status);
         // It may be its own timer that is running: the object goes once that has returned.
         QTimer::singleShot(0, this, [gone = m_transfers.take(transfer.path)] {});
+    }
+
+    // The transfer stands still; obexd's timeout ends it in the error status. What was written of
+    // the target stays.
+    void fallSilent(Transfer& transfer)
+    {
+        m_silent = true;
+        transfer.timer.stop();
+        transfer.output->close();
+        QTimer::singleShot(obexTimeoutMs, this, [this, path = transfer.path] {
+            if (Transfer* silent = m_transfers.value(path).get())
+                end(*silent, u"error"_s);
+        });
     }
 
     // A cancelled transfer is aborted; the phone drops what it got of the file.
@@ -501,6 +601,8 @@ private:
     QMap<QString, std::shared_ptr<Session>> m_sessions;
     QMap<QString, std::shared_ptr<Transfer>> m_transfers;
     int m_nextSession = 0;
+    qint64 m_fetchedBytes = 0;
+    bool m_silent = false;
 };
 
 std::optional<Device> deviceOption(const QString& value)
@@ -518,6 +620,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     qDBusRegisterMetaType<InterfaceProperties>();
     qDBusRegisterMetaType<ManagedObjects>();
+    qDBusRegisterMetaType<QList<QVariantMap>>();
 
     QCommandLineParser parser;
     const QCommandLineOption bus(u"bus"_s, u"The bus to serve on."_s, u"ADDRESS"_s);
@@ -525,13 +628,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption phone(u"phone"_s, u"A paired phone."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption headset(u"headset"_s, u"A paired headset."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption unpaired(u"unpaired"_s, u"An unpaired phone."_s, u"ADDRESS=NAME"_s);
+    const QCommandLineOption away(u"away"_s, u"A phone out of reach."_s, u"ADDRESS=NAME"_s);
     const QCommandLineOption rate(u"rate"_s, u"Bytes a second."_s, u"BYTES"_s);
     const QCommandLineOption failAfter(u"fail-after"_s, u"Fail transfers."_s, u"BYTES"_s);
+    const QCommandLineOption silentAfter(u"silent-after"_s, u"Stop answering."_s, u"BYTES"_s);
     const QCommandLineOption refuse(u"refuse"_s, u"Refuse connections."_s);
     const QCommandLineOption noObex(u"no-obex"_s, u"No org.bluez.obex."_s);
     const QCommandLineOption noBluez(u"no-bluez"_s, u"No org.bluez."_s);
-    parser.addOptions(
-        {bus, phoneFolder, phone, headset, unpaired, rate, failAfter, refuse, noObex, noBluez});
+    parser.addOptions({bus, phoneFolder, phone, headset, unpaired, away, rate, failAfter,
+                       silentAfter, refuse, noObex, noBluez});
     parser.process(application);
 
     Options options;
@@ -539,13 +644,15 @@ int main(int argc, char* argv[])
     options.phoneFolder = parser.value(phoneFolder);
     options.rate = parser.value(rate).toLongLong();
     options.failAfter = parser.isSet(failAfter) ? parser.value(failAfter).toLongLong() : -1;
+    options.silentAfter = parser.isSet(silentAfter) ? parser.value(silentAfter).toLongLong() : -1;
     options.refuse = parser.isSet(refuse);
     options.obex = !parser.isSet(noObex);
     options.bluez = !parser.isSet(noBluez);
     const std::pair<const QCommandLineOption*, Device> kinds[] = {
         {&phone, Device{}},
         {&headset, Device{{}, {}, true, false}},
-        {&unpaired, Device{{}, {}, false}}};
+        {&unpaired, Device{{}, {}, false}},
+        {&away, Device{{}, {}, true, true, false}}};
     for (const auto& [option, kind] : kinds) {
         for (const QString& value : parser.values(*option)) {
             std::optional<Device> device = deviceOption(value);
@@ -553,6 +660,7 @@ int main(int argc, char* argv[])
                 qFatal("bad device %s", qPrintable(value));
             device->paired = kind.paired;
             device->fileTransfer = kind.fileTransfer;
+            device->inReach = kind.inReach;
             options.devices.append(*device);
         }
     }

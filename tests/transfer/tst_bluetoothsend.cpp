@@ -205,18 +205,18 @@ void TestBluetoothSend::oneFile_data()
     const QString mainMenu = u"\\Data\\ZBin\\smenu\\mnu\\main.mnu"_s;
     QTest::newRow("arrives whole in its folder")
         << standard << QStringList{u"Data/ZBin/smenu/mnu"_s, u"Data/ZBin/other"_s} << u"main.mnu"_s
-        << mainMenu << false << SendOutcome::Kind::Sent << QString()
+        << mainMenu << false << SendOutcome::Kind::Done << QString()
         << u"Data/ZBin/smenu/mnu/main.mnu"_s;
     QTest::newRow("blanks, quotes and Cyrillic")
         << standard << QStringList{u"MMCard/Мои \"папки\" 1"_s} << u"моё \"меню\" 2.mnu"_s
-        << u"\\MMCard\\Мои \"папки\" 1\\моё \"меню\" 2.mnu"_s << false << SendOutcome::Kind::Sent
+        << u"\\MMCard\\Мои \"папки\" 1\\моё \"меню\" 2.mnu"_s << false << SendOutcome::Kind::Done
         << QString() << u"MMCard/Мои \"папки\" 1/моё \"меню\" 2.mnu"_s;
     QTest::newRow("missing folder is reported")
         << standard << QStringList{u"Data/ZBin"_s} << u"main.mnu"_s << mainMenu << false
         << SendOutcome::Kind::FolderMissing << u"\\Data\\ZBin\\smenu\\"_s << QString();
     QTest::newRow("missing folders are made when allowed")
         << standard << QStringList{u"Data/ZBin"_s} << u"main.mnu"_s << mainMenu << true
-        << SendOutcome::Kind::Sent << QString() << u"Data/ZBin/smenu/mnu/main.mnu"_s;
+        << SendOutcome::Kind::Done << QString() << u"Data/ZBin/smenu/mnu/main.mnu"_s;
     QTest::newRow("a drive is never made")
         << standard << QStringList{u"Data"_s} << u"main.mnu"_s << u"\\MMCard\\main.mnu"_s << true
         << SendOutcome::Kind::Failed << u"MMCard"_s << QString();
@@ -260,8 +260,8 @@ void TestBluetoothSend::oneFile()
 
     QCOMPARE(report.outcome.kind, kind);
     QVERIFY2(report.outcome.reason.contains(reason), qPrintable(report.outcome.reason));
-    QCOMPARE(fixture.recordHolds(local, phonePath), kind == SendOutcome::Kind::Sent);
-    if (kind == SendOutcome::Kind::Sent) {
+    QCOMPARE(fixture.recordHolds(local, phonePath), kind == SendOutcome::Kind::Done);
+    if (kind == SendOutcome::Kind::Done) {
         QCOMPARE(fixture.phoneFiles.readFile(arrivedAt), contents);
         QCOMPARE(fixture.progress.last(), contents.size());
         QCOMPARE(report.sentLines, QStringList{u"Отправлено: "_s + fileName + u" → "_s +
@@ -279,7 +279,7 @@ void TestBluetoothSend::oneFile()
     }
     QVERIFY(!fixture.phoneFiles.exists(u"MMCard/main.mnu"_s));
     // Every session opened is closed again.
-    const qsizetype opened = kind == SendOutcome::Kind::Sent ||
+    const qsizetype opened = kind == SendOutcome::Kind::Done ||
                                      kind == SendOutcome::Kind::FolderMissing ||
                                      kind == SendOutcome::Kind::Failed
                                  ? 1

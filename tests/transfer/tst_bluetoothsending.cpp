@@ -2,18 +2,24 @@
 #include "common/programsettings.h"
 #include "common/textfile.h"
 #include "support/editorfixture.h"
+#include "support/listclicks.h"
 #include "support/privatebus.h"
+#include "transfer/phonefetchdialog.h"
 #include "transfer/senddestinationdialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -97,6 +103,8 @@ private Q_SLOTS:
     void noObexServiceIsExplained();
     void cancelStopsTheSend();
     void sendsWhatChanged();
+    void fetchFromPhone_data();
+    void fetchFromPhone();
     void startupWarningsTellOfBluetooth_data();
     void startupWarningsTellOfBluetooth();
 
@@ -250,6 +258,95 @@ void TestBluetoothSending::sendsWhatChanged()
     });
     editor.sendMenu();
     QCOMPARE(editor.result(), u"Нечего отправлять: на телефоне всё как здесь."_s);
+}
+
+void TestBluetoothSending::fetchFromPhone_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("the open files read again") << false << false;
+    QTest::newRow("unsaved changes: asked, read again") << true << true;
+    QTest::newRow("unsaved changes: asked, kept") << true << false;
+}
+
+// "Получить с телефона...": the applet's folder is picked among the phone's own folders and
+// fetched; the open menu file and menu.cfg are read again as for any change on disk (asking
+// first when they hold unsaved changes), the edited local file is kept in Data\backup and the
+// window names each file.
+void TestBluetoothSending::fetchFromPhone()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(bool, reload);
+    PhoneEditor editor(m_bus);
+    const QByteArray phoneGames = joinTextLines({u"Игры на телефоне||ROOTMENU"_s});
+    const QByteArray phoneCfg = "X0 :7\r\n";
+    editor.phoneFiles.writeFile(u"Data/ZBin/smenu/mnu/games.mnu"_s, phoneGames);
+    editor.phoneFiles.writeFile(u"Data/ZBin/smenu/data/menu.cfg"_s, phoneCfg);
+    editor.phoneFiles.writeFile(u"Data/ZBin/smenu/mnu/новое меню.mnu"_s, "Новое||ROOTMENU\r\n");
+    editor.writeMenuFolderFile(u"data/menu.cfg"_s, "X0 :1\r\n");
+    editor.startOnGames();
+    auto* items = editor.find<LineList>("ItemList");
+    if (unsaved) {
+        items->replaceLine(0, u"Правка|#1|ROOTMENU"_s);
+        editor.state.setMenuChanged(true);
+    }
+    const QStringList before = items->lines();
+
+    QString pickedFolder;
+    editor.prompts.runNextDialog([&](QDialog& dialog) {
+        QTRY_COMPARE(dialog.findChild<QComboBox*>(u"PhoneBox"_s)->currentText(), phoneEntry);
+        QTest::mouseClick(dialog.findChild<QToolButton*>(u"BrowsePhoneFolderButton"_s),
+                          Qt::LeftButton);
+        pickedFolder = dialog.findChild<QLineEdit*>(u"PhoneFolderField"_s)->text();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+    });
+    // In the phone folder picker: the phone, then its folders down to the applet's.
+    editor.prompts.runNextDialog([&](QDialog& picker) {
+        auto* drives = picker.findChild<LineList*>(u"DriveList"_s);
+        QTRY_VERIFY(drives->lines().contains(u"Телефон: Телефон"_s));
+        clickRow(drives, int(drives->lines().indexOf(u"Телефон: Телефон"_s)));
+        auto* tree = picker.findChild<QTreeView*>(u"FolderTree"_s);
+        QModelIndex node = tree->model()->index(0, 0);
+        for (const QString& caption : {u"Data (0:)"_s, u"ZBin"_s, u"smenu"_s}) {
+            QTRY_VERIFY(tree->model()->rowCount(node) > 0 &&
+                        tree->model()->index(0, 0, node).data().toString() !=
+                            u"Чтение папки телефона..."_s);
+            const QModelIndexList found = tree->model()->match(
+                tree->model()->index(0, 0, node), Qt::DisplayRole, caption, 1, Qt::MatchExactly);
+            QVERIFY2(!found.isEmpty(), qPrintable(caption));
+            node = found.first();
+            tree->expand(node);
+        }
+        tree->setCurrentIndex(node);
+        QTest::mouseClick(picker.findChild<QPushButton*>(u"OkButton"_s), Qt::LeftButton);
+    });
+    editor.prompts.answerNext(reload);
+    editor.find<QPushButton>("FetchFromPhoneButton")->click();
+    QCOMPARE(pickedFolder, u"\\Data\\ZBin\\smenu"_s);
+
+    auto* fetch = editor.find<PhoneFetchDialog>("PhoneFetchDialog");
+    QVERIFY(QTest::qWaitFor(
+        [&] { return fetch->findChild<QPushButton*>(u"CancelButton"_s)->text() == u"Закрыть"_s; },
+        20000));
+    const QString summary = fetch->findChild<QPlainTextEdit*>(u"FetchSummary"_s)->toPlainText();
+    QVERIFY2(summary.contains(u"Получено: mnu/новое меню.mnu"_s), qPrintable(summary));
+    QVERIFY2(summary.contains(u"Прежняя версия сохранена: data/menu.cfg → "_s),
+             qPrintable(summary));
+    QCOMPARE(editor.workspace.readFile(u"Data/sMenu/mnu/games.mnu"_s), phoneGames);
+    const QStringList backups =
+        QDir(editor.workspace.path(u"Data/backup"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(editor.workspace.readFile(u"Data/backup/"_s + backups.first() + u"/data/menu.cfg"_s),
+             "X0 :1\r\n");
+
+    // menu.cfg had no unsaved change: read again without a question.
+    QTRY_COMPARE(editor.find<LineList>("CfgLines")->lines(), QStringList{u"X0 :7"_s});
+    QTRY_COMPARE(editor.prompts.count(ScriptedPrompts::Kind::Question), unsaved ? 1 : 0);
+    if (reload || !unsaved)
+        QTRY_COMPARE(items->lines(), QStringList{u"Игры на телефоне||ROOTMENU"_s});
+    else
+        QCOMPARE(items->lines(), before);
+    QCOMPARE(editor.state.menuChanged(), unsaved && !reload);
 }
 
 void TestBluetoothSending::startupWarningsTellOfBluetooth_data()

@@ -3,6 +3,7 @@
 #include "support/programrun.h"
 #include "support/tempworkspace.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +36,9 @@ private Q_SLOTS:
     void oneFile();
     void changedFiles();
     void listsPhones();
+    void fetch_data();
+    void fetch();
+    void listsAPhoneFolder();
     void wrongArguments_data();
     void wrongArguments();
 
@@ -172,6 +176,116 @@ void TestTavuSend::listsPhones()
     QCOMPARE(run.outputLines(), QStringList{u"00:1A:2B:3C:4D:5E Телефон"_s});
 }
 
+namespace {
+
+// The applet's folder on the phone, and a local copy with main.mnu edited.
+const QByteArray phoneMenu = "Игры||ROOTMENU\r\n";
+const QByteArray editedMenu = "Мои игры||ROOTMENU\r\n";
+
+void writePhoneApplet(TempWorkspace& phoneFiles)
+{
+    phoneFiles.writeFile(u"Data/ZBin/smenu/mnu/main.mnu"_s, phoneMenu);
+    phoneFiles.writeFile(u"Data/ZBin/smenu/data/images/фон 1.png"_s, QByteArray(30000, 'p'));
+}
+
+} // namespace
+
+void TestTavuSend::fetch_data()
+{
+    QTest::addColumn<QStringList>("standInOptions");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("backupRoot");
+
+    const QStringList standard{u"--phone"_s, phone};
+    const QStringList fetched{u"Получено: mnu/main.mnu"_s, u"Получено: data/images/фон 1.png"_s};
+    QTest::newRow("into an empty folder")
+        << standard << QStringList() << false << 0 << fetched << QString() << QString();
+    QTest::newRow("the edited file kept beside the folder")
+        << standard << QStringList() << true << 0
+        << (fetched + QStringList{u"Прежняя версия сохранена: mnu/main.mnu → "_s}) << QString()
+        << u"Меню здесь.backup"_s;
+    QTest::newRow("the edited file kept where asked")
+        << standard << QStringList{u"--backup"_s, u"прежние"_s} << true << 0
+        << (fetched + QStringList{u"Прежняя версия сохранена: mnu/main.mnu → "_s}) << QString()
+        << u"прежние"_s;
+    QTest::newRow("a phone that stops answering")
+        << (standard + QStringList{u"--silent-after"_s, u"100"_s}) << QStringList() << false << 1
+        << QStringList{u"Получено: mnu/main.mnu"_s}
+        << u"Не получено: data/images/фон 1.png: передача прервалась"_s << QString();
+}
+
+// tavu-send --fetch: the phone's folder arrives whole, what is replaced and differs is kept, and
+// the exit code tells whether everything arrived.
+void TestTavuSend::fetch()
+{
+    QFETCH(QStringList, standInOptions);
+    QFETCH(QStringList, options);
+    QFETCH(bool, edited);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, output);
+    QFETCH(QString, errors);
+    QFETCH(QString, backupRoot);
+    TempWorkspace workspace;
+    TempWorkspace phoneFiles;
+    writePhoneApplet(phoneFiles);
+    BluetoothStandIn standIn(*m_bus, phoneFiles.root(), standInOptions);
+    if (edited)
+        workspace.writeFile(u"Меню здесь/mnu/main.mnu"_s, editedMenu);
+
+    const ProgramRun run = runSend(*m_bus,
+                                   QStringList{u"--program-dir"_s, u"."_s, u"--fetch"_s} + options +
+                                       QStringList{u"0:\\ZBin\\smenu"_s, u"Меню здесь"_s},
+                                   workspace.root());
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList printed = run.outputLines();
+    QCOMPARE(printed.size(), output.size());
+    for (qsizetype line = 0; line < output.size(); ++line)
+        QVERIFY2(printed[line].startsWith(output[line]), qPrintable(printed[line]));
+    QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
+    QCOMPARE(workspace.readFile(u"Меню здесь/mnu/main.mnu"_s), phoneMenu);
+    if (exitCode == 0)
+        QCOMPARE(workspace.readFile(u"Меню здесь/data/images/фон 1.png"_s), QByteArray(30000, 'p'));
+    else
+        QVERIFY(!workspace.exists(u"Меню здесь/data/images/фон 1.png"_s));
+    // The one backup folder, named for the date and time, holds the edited file; none is made
+    // while nothing is kept.
+    QVERIFY(!workspace.exists(u"Меню здесь/backup"_s));
+    QCOMPARE(workspace.exists(u"Меню здесь.backup"_s), backupRoot == u"Меню здесь.backup"_s);
+    if (backupRoot.isEmpty())
+        return;
+    const QStringList backups =
+        QDir(workspace.path(backupRoot)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 1);
+    const QString kept = backupRoot + u'/' + backups.first() + u"/mnu/main.mnu"_s;
+    QCOMPARE(workspace.readFile(kept), editedMenu);
+    QVERIFY2(printed.last().endsWith(kept), qPrintable(printed.last()));
+}
+
+void TestTavuSend::listsAPhoneFolder()
+{
+    TempWorkspace phoneFiles;
+    writePhoneApplet(phoneFiles);
+    phoneFiles.writeFile(u"Data/ZBin/smenu/Мой файл.txt"_s, "12345");
+    BluetoothStandIn standIn(*m_bus, phoneFiles.root(), {u"--phone"_s, phone});
+    const ProgramRun run =
+        runSend(*m_bus, {u"--ls"_s, u"\\Data\\ZBin\\smenu"_s}, phoneFiles.root());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.outputLines(),
+             (QStringList{u"folder\t-\tdata"_s, u"folder\t-\tmnu"_s, u"file\t5\tМой файл.txt"_s}));
+    // The phone is walked to the folder, never listed elsewhere.
+    QTRY_COMPARE(standIn.callsOf(u"ListFolder"_s), QStringList{u"Data/ZBin/smenu"_s});
+
+    const ProgramRun missing =
+        runSend(*m_bus, {u"--ls"_s, u"0:\\ZBin\\nothing"_s}, phoneFiles.root());
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.errors.contains(u"папки \\Data\\ZBin\\nothing\\ нет на телефоне"_s),
+             qPrintable(missing.errors));
+}
+
 void TestTavuSend::wrongArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -188,6 +302,17 @@ void TestTavuSend::wrongArguments_data()
     QTest::newRow("no such drive")
         << QStringList{u"--changed"_s, u"--drive"_s, u"C"_s, u"."_s} << u"\"C\""_s;
     QTest::newRow("unknown option") << QStringList{u"--fast"_s} << u"fast"_s;
+    QTest::newRow("fetch without a local folder")
+        << QStringList{u"--fetch"_s, u"0:\\ZBin"_s} << u"два аргумента"_s;
+    QTest::newRow("fetch from no drive")
+        << QStringList{u"--fetch"_s, u"\\ZBin\\smenu"_s, u"sMenu"_s} << u"\\ZBin\\smenu"_s;
+    QTest::newRow("backups inside the folder fetched into")
+        << QStringList{u"--fetch"_s, u"--backup"_s, u"sMenu/old"_s, u"0:\\ZBin"_s, u"sMenu"_s}
+        << u"sMenu/old"_s;
+    QTest::newRow("backups without a fetch")
+        << QStringList{u"--backup"_s, u"old"_s, u"main.mnu"_s, u"\\Data\\main.mnu"_s}
+        << u"--backup"_s;
+    QTest::newRow("list without a folder") << QStringList{u"--ls"_s} << u"один аргумент"_s;
 }
 
 void TestTavuSend::wrongArguments()
