@@ -2,7 +2,7 @@
 
 #include "common/translate.h"
 #include "phonefileplace.h"
-#include "phonesend.h"
+#include "transferprogress.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,15 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The progress bar counts in thousandths, whatever the size.
-constexpr int fetchProgressSteps = 1000;
 // The applet's folder on the phone, fetched unless the user picks another.
 const QString appletPhoneFolder = u"\\Data\\ZBin\\smenu"_s;
 } // namespace
@@ -54,15 +51,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     auto* localLabel = new QLabel(translate("В папку:"), this);
     m_localFolder->setAccessibleName(localLabel->text());
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(u"FetchStatus"_s);
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(u"FetchProgress"_s);
-    m_progress->setRange(0, fetchProgressSteps);
-    m_progress->setAccessibleName(translate("Получено байт"));
-    m_progress->hide();
+    m_progress = new TransferProgress("Получено байт", this);
     m_summary = new QPlainTextEdit(this);
     m_summary->setObjectName(u"FetchSummary"_s);
     m_summary->setReadOnly(true);
@@ -91,9 +80,8 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(folderRow, 1, 1);
     layout->addWidget(localLabel, 2, 0);
     layout->addWidget(m_localFolder, 2, 1);
-    layout->addWidget(m_status, 3, 0, 1, 2);
-    layout->addWidget(m_progress, 4, 0, 1, 2);
-    layout->addWidget(m_summary, 5, 0, 1, 2);
+    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addWidget(m_summary, 4, 0, 1, 2);
     layout->addLayout(buttons, 6, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(1, 360);
@@ -113,8 +101,7 @@ void PhoneFetchDialog::prepare(const QString& localFolder)
 {
     m_fetching = false;
     m_localFolder->setText(QDir::toNativeSeparators(localFolder));
-    m_status->clear();
-    m_progress->hide();
+    m_progress->showLine(QString());
     m_summary->clear();
     m_summary->hide();
     m_cancel->setText(translate("Отмена"));
@@ -133,12 +120,12 @@ void PhoneFetchDialog::setPhones(const QList<BluetoothPhone>& phones, const QStr
     m_phone->setCurrentIndex(std::max(0, m_phone->findData(chosen)));
     if (!m_fetching) {
         m_ok->setEnabled(!phones.isEmpty());
-        m_status->setText(phones.isEmpty()
-                              ? (problem.isEmpty()
-                                     ? translate("Нет сопряжённого телефона, принимающего файлы по "
+        m_progress->showLine(
+            phones.isEmpty()
+                ? (problem.isEmpty() ? translate("Нет сопряжённого телефона, принимающего файлы по "
                                                  "Bluetooth.")
                                      : problem)
-                              : QString());
+                : QString());
     }
 }
 
@@ -164,10 +151,7 @@ void PhoneFetchDialog::showFetching()
 {
     m_fetching = true;
     setChoosing(false);
-    m_status->setText(translate("Соединение с телефоном..."));
-    m_progress->setValue(0);
-    m_progress->setFormat(QString());
-    m_progress->show();
+    m_progress->begin();
     m_summary->hide();
     m_cancel->setText(translate("Отмена"));
     show();
@@ -178,17 +162,13 @@ void PhoneFetchDialog::showFetching()
 
 void PhoneFetchDialog::showProgress(const QString& file, qint64 fetched, qint64 total)
 {
-    m_status->setText(translate("Получается: %1").arg(file));
-    m_progress->setValue(total > 0 ? int(fetched * fetchProgressSteps / total)
-                                   : fetchProgressSteps);
-    m_progress->setFormat(
-        translate("%1 из %2 байт").arg(groupedNumber(fetched), groupedNumber(total)));
+    m_progress->showBytes(translate("Получается: %1").arg(file), fetched, total);
 }
 
 void PhoneFetchDialog::showResult(const QString& headline, const QStringList& lines)
 {
     m_fetching = false;
-    m_status->setText(headline);
+    m_progress->end(headline);
     m_summary->setPlainText(lines.join(u'\n'));
     m_summary->setVisible(!lines.isEmpty());
     m_cancel->setText(translate("Закрыть"));

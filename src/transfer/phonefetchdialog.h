@@ -11,9 +11,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QToolButton;
+class TransferProgress;
 
 // "Получить с телефона": the phone, the folder on it (by default the applet's, \Data\ZBin\smenu;
 // "..." picks it among the phone's own folders) and the local folder it comes to. Once the fetch
@@ -58,8 +58,7 @@ private:
     QLineEdit* m_folder;
     QToolButton* m_browse;
     QLabel* m_localFolder;
-    QLabel* m_status;
-    QProgressBar* m_progress;
+    TransferProgress* m_progress;
     QPlainTextEdit* m_summary;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -4,23 +4,17 @@
 #include "links/phonedrives.h"
 #include "sendcommandline.h"
 
-#include "phonesend.h"
+#include "transferprogress.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The progress bar counts in thousandths, whatever the size.
-constexpr int progressSteps = 1000;
-} // namespace
 
 SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
 {
@@ -54,15 +48,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(u"SendStatus"_s);
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(u"SendProgress"_s);
-    m_progress->setRange(0, progressSteps);
-    m_progress->setAccessibleName(translate("Отправлено байт"));
-    m_progress->hide();
+    m_progress = new TransferProgress("Отправлено байт", this);
 
     m_sendChanged = new QPushButton(translate("Отправить всё изменённое"), this);
     m_sendChanged->setObjectName(u"SendChangedButton"_s);
@@ -91,9 +77,8 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_drive, 1, 1);
     layout->addWidget(folderLabel, 2, 0);
     layout->addLayout(folderRow, 2, 1);
-    layout->addWidget(m_status, 3, 0, 1, 2);
-    layout->addWidget(m_progress, 4, 0, 1, 2);
-    layout->addLayout(buttons, 5, 0, 1, 2);
+    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(1, 300);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -112,8 +97,7 @@ void SendDestinationDialog::prepare(Purpose purpose)
     m_sending = false;
     setWindowTitle(purpose == Purpose::Changed ? translate("Отправить всё изменённое")
                                                : translate("Отправить в"));
-    m_status->clear();
-    m_progress->hide();
+    m_progress->showLine(QString());
     m_cancel->setText(translate("Отмена"));
     setChoosing(true);
     fillWays();
@@ -127,10 +111,10 @@ void SendDestinationDialog::setPhones(const QList<BluetoothPhone>& phones,
     m_preferredPhone = preferredAddress;
     fillWays();
     if (m_purpose == Purpose::Changed && phones.isEmpty() && !m_sending)
-        m_status->setText(problem.isEmpty()
-                              ? translate("Нет сопряжённого телефона, принимающего файлы по "
-                                          "Bluetooth.")
-                              : problem);
+        m_progress->showLine(problem.isEmpty()
+                                 ? translate("Нет сопряжённого телефона, принимающего файлы по "
+                                             "Bluetooth.")
+                                 : problem);
 }
 
 // The user's choice stays while the phones are found again.
@@ -192,10 +176,7 @@ void SendDestinationDialog::showSending()
 {
     m_sending = true;
     setChoosing(false);
-    m_status->setText(translate("Соединение с телефоном..."));
-    m_progress->setValue(0);
-    m_progress->setFormat(QString());
-    m_progress->show();
+    m_progress->begin();
     m_cancel->setText(translate("Отмена"));
     show();
     raise();
@@ -205,16 +186,13 @@ void SendDestinationDialog::showSending()
 
 void SendDestinationDialog::showProgress(const QString& fileName, qint64 sent, qint64 total)
 {
-    m_status->setText(translate("Отправляется: %1").arg(fileName));
-    m_progress->setValue(total > 0 ? int(sent * progressSteps / total) : progressSteps);
-    m_progress->setFormat(
-        translate("%1 из %2 байт").arg(groupedNumber(sent), groupedNumber(total)));
+    m_progress->showBytes(translate("Отправляется: %1").arg(fileName), sent, total);
 }
 
 void SendDestinationDialog::showResult(const QString& text)
 {
     m_sending = false;
-    m_status->setText(text);
+    m_progress->end(text);
     m_cancel->setText(translate("Закрыть"));
     m_cancel->setFocus();
 }

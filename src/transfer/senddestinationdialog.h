@@ -10,9 +10,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QToolButton;
+class TransferProgress;
 
 // The send destination dialog: the way to send (the outside copy tool or a paired phone), the
 // phone drive and the folder on it, which "..." picks from the phone drive mirrors. It keeps its
@@ -86,8 +86,7 @@ private:
     QComboBox* m_drive;
     QLineEdit* m_folder;
     QToolButton* m_browse;
-    QLabel* m_status;
-    QProgressBar* m_progress;
+    TransferProgress* m_progress;
     QPushButton* m_sendChanged;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -50,14 +50,14 @@ struct PhoneEditor : EditorFixture
     {
         return find<SendDestinationDialog>("SendDestinationDialog");
     }
-    QString status() const { return dialog()->findChild<QLabel*>(u"SendStatus"_s)->text(); }
+    QString status() const { return dialog()->findChild<QLabel*>(u"TransferLine"_s)->text(); }
     QComboBox* wayBox() const { return dialog()->findChild<QComboBox*>(u"WayBox"_s); }
     // Waits in the open dialog until the phones are offered, then runs what the test does there.
     void inDialog(const std::function<void(QDialog&)>& script)
     {
         prompts.runNextDialog([this, script](QDialog& dialog) {
             QTRY_VERIFY(wayBox()->findData(phoneAddress) >= 0 ||
-                        !dialog.findChild<QLabel*>(u"SendStatus"_s)->text().isEmpty());
+                        !dialog.findChild<QLabel*>(u"TransferLine"_s)->text().isEmpty());
             script(dialog);
         });
     }
@@ -129,7 +129,7 @@ void TestBluetoothSending::sendsToTheChosenPhone()
     QVERIFY(!editor.dialog()->isModal());
 
     QCOMPARE(editor.result(), u"Отправлено: games.mnu → \\Data\\ZBin\\smenu\\mnu\\ (35 байт)"_s);
-    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"SendProgress"_s);
+    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"TransferBar"_s);
     QCOMPARE(progress->value(), progress->maximum());
     QCOMPARE(progress->text(), u"35 из 35 байт"_s);
     QCOMPARE(editor.phoneFiles.readFile(u"Data/ZBin/smenu/mnu/games.mnu"_s), gamesMenu);
@@ -219,7 +219,7 @@ void TestBluetoothSending::cancelStopsTheSend()
     editor.start(editor.writeMenuFolderFile(u"mnu/games.mnu"_s, joinTextLines(lines)));
     editor.confirmPhone();
     editor.sendMenu();
-    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"SendProgress"_s);
+    auto* progress = editor.dialog()->findChild<QProgressBar*>(u"TransferBar"_s);
     QTRY_VERIFY(progress->value() > 0);
     QTest::keyClick(editor.dialog(), Qt::Key_Escape);
     QCOMPARE(editor.result(), u"games.mnu не отправлен: отправка отменена"_s);

@@ -1,0 +1,58 @@
+#include "transferprogress.h"
+
+#include "common/translate.h"
+#include "phonesend.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The bar counts in thousandths, whatever the size.
+constexpr int barSteps = 1000;
+} // namespace
+
+TransferProgress::TransferProgress(const char* bytesName, QWidget* parent) : QWidget(parent)
+{
+    m_line = new QLabel(this);
+    m_line->setObjectName(u"TransferLine"_s);
+    m_line->setWordWrap(true);
+    m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(u"TransferBar"_s);
+    m_bar->setRange(0, barSteps);
+    m_bar->setAccessibleName(translate(bytesName));
+    m_bar->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_line);
+    layout->addWidget(m_bar);
+}
+
+void TransferProgress::showLine(const QString& text)
+{
+    m_line->setText(text);
+    m_bar->hide();
+}
+
+void TransferProgress::begin()
+{
+    m_line->setText(translate("Соединение с телефоном..."));
+    m_bar->setValue(0);
+    m_bar->setFormat(QString());
+    m_bar->show();
+}
+
+void TransferProgress::showBytes(const QString& line, qint64 done, qint64 total)
+{
+    m_line->setText(line);
+    m_bar->setValue(total > 0 ? int(done * barSteps / total) : barSteps);
+    m_bar->setFormat(translate("%1 из %2 байт").arg(groupedNumber(done), groupedNumber(total)));
+}
+
+void TransferProgress::end(const QString& text)
+{
+    m_line->setText(text);
+}
