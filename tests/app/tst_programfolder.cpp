@@ -20,6 +20,8 @@ private Q_SLOTS:
     void failedSeedLeavesNoHalfWorkspace();
     void existingWorkspaceTakesTheProgramsDictionary_data();
     void existingWorkspaceTakesTheProgramsDictionary();
+    void firstRunOpensTheSamplesMainMenu_data();
+    void firstRunOpensTheSamplesMainMenu();
 };
 
 void TestProgramFolder::chooseProgramDir_data()
@@ -145,6 +147,26 @@ void TestProgramFolder::existingWorkspaceTakesTheProgramsDictionary()
 
     QCOMPARE(programDir.readFile(u"Data/language.lng"_s), expected);
     QCOMPARE(programDir.readFile(u"Data/settings.stg"_s), QByteArray("mine"));
+}
+
+void TestProgramFolder::firstRunOpensTheSamplesMainMenu_data()
+{
+    QTest::addColumn<QString>("commandLineFile");
+    QTest::addColumn<bool>("seededNow");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the run that copies the sample")
+        << QString() << true << u"/home/u/tavu/Data/sMenu/mnu/main.mnu"_s;
+    QTest::newRow("a later run") << QString() << false << QString();
+    QTest::newRow("a file named on the first run")
+        << u"/tmp/games.mnu"_s << true << u"/tmp/games.mnu"_s;
+}
+
+void TestProgramFolder::firstRunOpensTheSamplesMainMenu()
+{
+    QFETCH(QString, commandLineFile);
+    QFETCH(bool, seededNow);
+    QFETCH(QString, opened);
+    QCOMPARE(menuFileToOpen(commandLineFile, {u"/home/u/tavu"_s, seededNow}), opened);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolder)
