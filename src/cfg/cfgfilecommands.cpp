@@ -70,6 +70,10 @@ void CfgFileCommands::setCfgPath(const QString& path)
 
 void CfgFileCommands::cfgFileChangedOnDisk(const QString& path)
 {
+    // A menu.cfg that was missing may have just arrived (fetched from the phone, say): from now
+    // on it is the file shown, whether or not its lines are taken.
+    m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
+    offerFileCommands(true);
     const std::optional<QStringList> lines =
         m_diskChanges.linesToTake(path, m_page.cfgList()->lines(), m_state.cfgChanged());
     if (!lines)

@@ -7,6 +7,19 @@
 namespace {
 // How long a burst of notifications may pause before it counts as over.
 constexpr int burstMilliseconds = 150;
+
+// The file's folder, or the nearest folder above it that exists; empty when none does.
+QString nearestExistingFolder(const QString& path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    while (!folderExists(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return {};
+        folder = parent;
+    }
+    return folder;
+}
 } // namespace
 
 FileWatch::FileWatch(QObject* parent) : QObject(parent)
@@ -36,21 +49,29 @@ void FileWatch::watch(const QStringList& paths)
         m_pending.clear();
         m_burst.stop();
     }
-    // Watches already in place are kept, with any change not yet told. Files and folders
-    // missing when last named are watched once they exist.
+    // Watches already in place are kept, with any change not yet told.
+    watchFolders();
     const QStringList files = m_watcher.files();
-    const QStringList folders = m_watcher.directories();
-    QSet<QString> watched(files.begin(), files.end());
-    watched.unite(QSet<QString>(folders.begin(), folders.end()));
+    const QSet<QString> watchedFiles(files.begin(), files.end());
     for (const QString& path : std::as_const(m_paths)) {
-        // The folder tells when a file comes back after it was deleted or renamed away.
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!watched.contains(folder) && folderExists(folder)) {
+        if (!watchedFiles.contains(path) && fileExists(path))
+            m_watcher.addPath(path);
+    }
+}
+
+void FileWatch::watchFolders()
+{
+    // A file's folder tells when the file comes back after it was deleted or renamed away. A
+    // folder not there yet is awaited in the nearest one that is, so that a file written into a
+    // new folder (a whole tree fetched or unpacked) is seen too.
+    const QStringList folders = m_watcher.directories();
+    QSet<QString> watched(folders.begin(), folders.end());
+    for (const QString& path : std::as_const(m_paths)) {
+        const QString folder = nearestExistingFolder(path);
+        if (!folder.isEmpty() && !watched.contains(folder)) {
             m_watcher.addPath(folder);
             watched.insert(folder);
         }
-        if (!watched.contains(path) && fileExists(path))
-            m_watcher.addPath(path);
     }
 }
 
@@ -60,16 +81,16 @@ void FileWatch::noticeFile(const QString& path)
     m_burst.start();
 }
 
-void FileWatch::noticeFolder(const QString& folder)
+void FileWatch::noticeFolder()
 {
+    // Folders made since are watched first, so that a file written into them from now on is
+    // told by them; one already there is told below.
+    watchFolders();
     // A watched file that was replaced or written anew is watched again.
     const QStringList watchedFiles = m_watcher.files();
     const QSet<QString> watchedNow(watchedFiles.begin(), watchedFiles.end());
     for (const QString& path : std::as_const(m_paths)) {
-        if (QFileInfo(path).absolutePath() != folder)
-            continue;
-        const bool watched = watchedNow.contains(path);
-        if (fileExists(path) != watched)
+        if (fileExists(path) != watchedNow.contains(path))
             noticeFile(path);
     }
 }

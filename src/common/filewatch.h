@@ -7,8 +7,9 @@
 
 // Tells when files the editor shows were changed on disk by someone else. A file replaced by
 // another (as most programs save: a new file renamed over the old one) or deleted and written
-// anew stays watched. Notifications that come in a burst (a file written in pieces) are told
-// once, when the burst is over. Nothing polls: the system reports the changes.
+// anew stays watched, and so does a file that is not there yet, even in a folder still to be
+// made. Notifications that come in a burst (a file written in pieces) are told once, when the
+// burst is over. Nothing polls: the system reports the changes.
 class FileWatch : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,8 @@ Q_SIGNALS:
 
 private:
     void noticeFile(const QString& path);
-    void noticeFolder(const QString& folder);
+    void noticeFolder();
+    void watchFolders();
     void tellPending();
 
     QFileSystemWatcher m_watcher;

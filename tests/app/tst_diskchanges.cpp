@@ -88,6 +88,8 @@ private Q_SLOTS:
     void changedDocumentAsksFirst();
     void ownSaveAsksNothing();
     void deletedFileStaysDeleted();
+    void menuCfgThatArrivesIsRead_data();
+    void menuCfgThatArrivesIsRead();
     void drawnPictureChangedOnDiskRedraws();
 };
 
@@ -163,6 +165,35 @@ void TestDiskChanges::deletedFileStaysDeleted()
     QTest::qWait(300);
     QCOMPARE(editor.list()->lines(), menuLines);
     QVERIFY(!QFile::exists(editor.path()));
+}
+
+void TestDiskChanges::menuCfgThatArrivesIsRead_data()
+{
+    QTest::addColumn<bool>("dataFolderThere");
+    QTest::newRow("into the data folder") << true;
+    QTest::newRow("with its data folder") << false;
+}
+
+void TestDiskChanges::menuCfgThatArrivesIsRead()
+{
+    QFETCH(bool, dataFolderThere);
+    EditorFixture editor;
+    editor.writeMenuFolderFile(u"mnu/main.mnu"_s, joinTextLines(menuLines));
+    if (dataFolderThere)
+        QVERIFY(QDir().mkpath(editor.menuFolderFile(u"data"_s)));
+    editor.start(editor.menuFolderFile(u"mnu/main.mnu"_s));
+    const QString cfgPath = editor.menuFolderFile(u"data/menu.cfg"_s);
+    QVERIFY(editor.find<QLabel>("CfgFileName")->text().startsWith(u"Не найден"_s));
+    QVERIFY(!editor.find<QPushButton>("CfgSaveButton")->isEnabled());
+
+    // As a fetch from the phone writes it: the folder first, then the file in it.
+    QVERIFY(QDir().mkpath(editor.menuFolderFile(u"data"_s)));
+    writeFromOutside(cfgPath, cfgLines, true);
+    QTRY_COMPARE(editor.find<LineList>("CfgLines")->lines(), cfgLines);
+    QCOMPARE(editor.find<QLabel>("CfgFileName")->text(), QDir::toNativeSeparators(cfgPath));
+    QVERIFY(editor.find<QPushButton>("CfgSaveButton")->isEnabled());
+    QVERIFY(!editor.state.cfgChanged());
+    QVERIFY(editor.prompts.shown().isEmpty());
 }
 
 void TestDiskChanges::drawnPictureChangedOnDiskRedraws()
