@@ -20,6 +20,23 @@ QString pathBelow(const QString& folder, const QString& relative)
     return QDir(folder).filePath(relative);
 }
 
+// The name an entry of the phone has in a local folder. The phone does not tell letter cases
+// apart, so a local entry that differs only in case (main.mnu for MAIN.MNU) is the same file;
+// it keeps its local spelling, which the local menus use.
+QString localNameFor(const QString& localFolder, const QString& phoneName)
+{
+    const QDir folder(localFolder);
+    if (QFileInfo::exists(folder.filePath(phoneName)))
+        return phoneName;
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(phoneName, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return phoneName;
+}
+
 } // namespace
 
 QString fetchTemporaryPath(const QString& localPath)
@@ -56,9 +73,8 @@ PhoneFetch::PhoneFetch(QDBusConnection bus, const QString& programDir, QObject* 
 {
     connect(&m_session, &ObexSession::transferProgress, this, [this](qint64 transferred, qint64) {
         if (m_index < m_files.size())
-            Q_EMIT progress(
-                (m_files[m_index].folder + QStringList{m_files[m_index].name}).join(u'/'),
-                m_report.bytesFetched + transferred, m_totalBytes);
+            Q_EMIT progress(m_files[m_index].local, m_report.bytesFetched + transferred,
+                            m_totalBytes);
     });
 }
 
@@ -73,7 +89,7 @@ void PhoneFetch::fetch(const QString& address, const QStringList& phoneFolder,
     m_localFolder = localFolder;
     m_backupRoot = backupRoot;
     m_startedAt = QDateTime::currentDateTime();
-    m_foldersToList = {QStringList()};
+    m_foldersToList = {PhoneFolder()};
     m_files.clear();
     m_index = 0;
     m_totalBytes = 0;
@@ -110,8 +126,8 @@ void PhoneFetch::listNext()
         m_report.filesToFetch = int(m_files.size());
         return fetchNext();
     }
-    const QStringList folder = m_foldersToList.takeFirst();
-    m_session.changeFolder(m_phoneFolder + folder, false,
+    const PhoneFolder folder = m_foldersToList.takeFirst();
+    m_session.changeFolder(m_phoneFolder + folder.phone, false,
                            [this, folder](const ObexOutcome& entered) {
                                if (endUnlessDone(entered))
                                    return;
@@ -123,15 +139,18 @@ void PhoneFetch::listNext()
                            });
 }
 
-void PhoneFetch::folderListed(const QStringList& folder, const QList<PhoneEntry>& entries)
+void PhoneFetch::folderListed(const PhoneFolder& folder, const QList<PhoneEntry>& entries)
 {
     // The phone's folders are here too, the empty ones included.
-    QDir().mkpath(pathBelow(m_localFolder, folder.join(u'/')));
+    const QString localFolder = pathBelow(m_localFolder, folder.local);
+    QDir().mkpath(localFolder);
     for (const PhoneEntry& entry : entries) {
+        const QString name = localNameFor(localFolder, entry.name);
+        const QString local = folder.local.isEmpty() ? name : folder.local + u'/' + name;
         if (entry.isFolder) {
-            m_foldersToList.append(folder + QStringList{entry.name});
+            m_foldersToList.append({folder.phone + QStringList{entry.name}, local});
         } else {
-            m_files.append({folder, entry.name, entry.size});
+            m_files.append({folder.phone, entry.name, entry.size, local});
             m_totalBytes += entry.size;
         }
     }
@@ -141,20 +160,18 @@ void PhoneFetch::folderListed(const QStringList& folder, const QList<PhoneEntry>
 void PhoneFetch::fetchNext()
 {
     while (m_index < m_files.size()) {
-        const PhoneFile& file = m_files[m_index];
-        const QString folder = pathBelow(m_localFolder, file.folder.join(u'/'));
+        const QString folder = QFileInfo(pathBelow(m_localFolder, m_files[m_index].local)).path();
         if (QDir().mkpath(folder))
             break;
         m_report.failed.append(
-            {(file.folder + QStringList{file.name}).join(u'/'),
+            {m_files[m_index].local,
              translate("папку \"%1\" не создать").arg(QDir::toNativeSeparators(folder))});
         ++m_index;
     }
     if (m_index == m_files.size())
         return end({});
     const PhoneFile& file = m_files[m_index];
-    m_temporary = fetchTemporaryPath(
-        pathBelow(m_localFolder, (file.folder + QStringList{file.name}).join(u'/')));
+    m_temporary = fetchTemporaryPath(pathBelow(m_localFolder, file.local));
     // A temporary file left by a fetch that was cut short is ours.
     QFile::remove(m_temporary);
     m_session.changeFolder(m_phoneFolder + file.folder, false, [this](const ObexOutcome& entered) {
@@ -169,8 +186,7 @@ void PhoneFetch::fetchNext()
 // service stopped answering or the user cancelled.
 void PhoneFetch::fileTransferred(const ObexOutcome& outcome)
 {
-    const PhoneFile& file = m_files[m_index];
-    const QString relative = (file.folder + QStringList{file.name}).join(u'/');
+    const QString& relative = m_files[m_index].local;
     if (!outcome.done()) {
         QFile::remove(m_temporary);
         if (outcome.kind == ObexOutcome::Kind::Cancelled ||
@@ -257,9 +273,7 @@ void PhoneFetch::end(const ObexOutcome& outcome)
         m_report.outcome.reason = translate("получение отменено");
     if (!outcome.done()) {
         for (qsizetype index = m_index; index < m_files.size(); ++index)
-            m_report.failed.append(
-                {(m_files[index].folder + QStringList{m_files[index].name}).join(u'/'),
-                 m_report.outcome.reason});
+            m_report.failed.append({m_files[index].local, m_report.outcome.reason});
     }
     if (!m_report.fetched.isEmpty())
         m_report.recordProblem = m_record->save();

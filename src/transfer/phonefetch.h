@@ -49,7 +49,8 @@ struct PhoneFetchReport
 // transfer completed; a local file it replaces that differs from the phone's is first copied to
 // <backup root>/<date and time>/ with its path below the local folder. Each file that arrived is
 // remembered in the phone's SentRecord as the phone has it, so that a send of what changed sends
-// only what is edited afterwards.
+// only what is edited afterwards. The phone does not tell letter cases apart, so a local file or
+// folder spelt in other letters is the one fetched into, under its local name.
 //
 // A file that does not arrive is reported and the fetch goes on with the next one; a phone or a
 // service that stops answering, or Cancel, ends it, and the files not fetched are reported.
@@ -78,11 +79,17 @@ private:
         QStringList folder; // below the phone folder
         QString name;
         qint64 size = 0;
+        QString local; // below the local folder, with "/", spelt as it is here
+    };
+    struct PhoneFolder
+    {
+        QStringList phone; // below the phone folder
+        QString local;     // below the local folder, with "/", spelt as it is here
     };
 
     bool endUnlessDone(const ObexOutcome& outcome);
     void listNext();
-    void folderListed(const QStringList& folder, const QList<PhoneEntry>& entries);
+    void folderListed(const PhoneFolder& folder, const QList<PhoneEntry>& entries);
     void fetchNext();
     void fileTransferred(const ObexOutcome& outcome);
     // Puts the fetched temporary file in its place; empty when it is there, else why not.
@@ -98,7 +105,7 @@ private:
     QString m_localFolder;
     QString m_backupRoot;
     QDateTime m_startedAt;
-    QList<QStringList> m_foldersToList;
+    QList<PhoneFolder> m_foldersToList;
     QList<PhoneFile> m_files;
     int m_index = 0;
     QString m_temporary;

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void treeArrivesByteForByte();
     void editedLocalFileIsKept();
+    void nameInOtherLettersIsTheSameFile();
     void silentPhoneLeavesEveryFileWhole_data();
     void silentPhoneLeavesEveryFileWhole();
     void fetchThatCannotBegin_data();
@@ -194,6 +195,26 @@ void TestPhoneFetch::editedLocalFileIsKept()
     QCOMPARE(fixture.local.readFile(u"sMenu/mnu/only here.mnu"_s), "here");
     // The backup holds the one file that differed.
     QCOMPARE(fixture.localFiles().filter(u"backup/"_s).size(), 1);
+}
+
+// The phone does not tell letter cases apart: a local folder or file spelt in other letters is the
+// one the phone has, fetched into under its local name, never doubled beside it.
+void TestPhoneFetch::nameInOtherLettersIsTheSameFile()
+{
+    FetchFixture fixture(*m_bus, *m_connection);
+    const QByteArray edited = "Мой пункт||ROOTMENU\r\n";
+    fixture.local.writeFile(u"sMenu/MNU/Main.MNU"_s, edited);
+    fixture.local.writeFile(u"sMenu/Data/MENU.cfg"_s, phoneTree[0].second);
+
+    const PhoneFetchReport report = fixture.fetchApplet();
+    QVERIFY2(report.allArrived(), qPrintable(report.summary().join(u'\n')));
+    QCOMPARE(fixture.local.readFile(u"sMenu/MNU/Main.MNU"_s), phoneTree[3].second);
+    QCOMPARE(fixture.local.readFile(u"sMenu/MNU/мои игры.mnu"_s), phoneTree[4].second);
+    QCOMPARE(fixture.local.readFile(u"sMenu/Data/images/фон 1.png"_s), phoneTree[1].second);
+    QCOMPARE(report.kept, QStringList{u"MNU/Main.MNU"_s});
+    QVERIFY(!fixture.local.exists(u"sMenu/mnu"_s));
+    QVERIFY(!fixture.local.exists(u"sMenu/data"_s));
+    QCOMPARE(fixture.localFiles().filter(u"sMenu/"_s).size(), phoneTree.size());
 }
 
 void TestPhoneFetch::silentPhoneLeavesEveryFileWhole_data()
