@@ -2,7 +2,7 @@
 
 #include "common/translate.h"
 #include "phonefileplace.h"
-#include "transferprogress.h"
+#include "phonetransferprogress.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,7 +51,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     auto* localLabel = new QLabel(translate("В папку:"), this);
     m_localFolder->setAccessibleName(localLabel->text());
 
-    m_progress = new TransferProgress("Получено байт", this);
+    m_progress = new PhoneTransferProgress("Получено байт", this);
     m_summary = new QPlainTextEdit(this);
     m_summary->setObjectName(u"FetchSummary"_s);
     m_summary->setReadOnly(true);

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class TransferProgress;
+class PhoneTransferProgress;
 
 // "Получить с телефона": the phone, the folder on it (by default the applet's, \Data\ZBin\smenu;
 // "..." picks it among the phone's own folders) and the local folder it comes to. Once the fetch
@@ -58,7 +58,7 @@ private:
     QLineEdit* m_folder;
     QToolButton* m_browse;
     QLabel* m_localFolder;
-    TransferProgress* m_progress;
+    PhoneTransferProgress* m_progress;
     QPlainTextEdit* m_summary;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -4,7 +4,7 @@
 #include "links/phonedrives.h"
 #include "sendcommandline.h"
 
-#include "transferprogress.h"
+#include "phonetransferprogress.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
-    m_progress = new TransferProgress("Отправлено байт", this);
+    m_progress = new PhoneTransferProgress("Отправлено байт", this);
 
     m_sendChanged = new QPushButton(translate("Отправить всё изменённое"), this);
     m_sendChanged->setObjectName(u"SendChangedButton"_s);

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TransferProgress;
+class PhoneTransferProgress;
 
 // The send destination dialog: the way to send (the outside copy tool or a paired phone), the
 // phone drive and the folder on it, which "..." picks from the phone drive mirrors. It keeps its
@@ -86,7 +86,7 @@ private:
     QComboBox* m_drive;
     QLineEdit* m_folder;
     QToolButton* m_browse;
-    TransferProgress* m_progress;
+    PhoneTransferProgress* m_progress;
     QPushButton* m_sendChanged;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -1,4 +1,4 @@
-#include "transferprogress.h"
+#include "phonetransferprogress.h"
 
 #include "common/translate.h"
 #include "phonesend.h"
@@ -14,7 +14,8 @@ namespace {
 constexpr int barSteps = 1000;
 } // namespace
 
-TransferProgress::TransferProgress(const char* bytesName, QWidget* parent) : QWidget(parent)
+PhoneTransferProgress::PhoneTransferProgress(const char* bytesName, QWidget* parent)
+    : QWidget(parent)
 {
     m_line = new QLabel(this);
     m_line->setObjectName(u"TransferLine"_s);
@@ -31,13 +32,13 @@ TransferProgress::TransferProgress(const char* bytesName, QWidget* parent) : QWi
     layout->addWidget(m_bar);
 }
 
-void TransferProgress::showLine(const QString& text)
+void PhoneTransferProgress::showLine(const QString& text)
 {
     m_line->setText(text);
     m_bar->hide();
 }
 
-void TransferProgress::begin()
+void PhoneTransferProgress::begin()
 {
     m_line->setText(translate("Соединение с телефоном..."));
     m_bar->setValue(0);
@@ -45,14 +46,14 @@ void TransferProgress::begin()
     m_bar->show();
 }
 
-void TransferProgress::showBytes(const QString& line, qint64 done, qint64 total)
+void PhoneTransferProgress::showBytes(const QString& line, qint64 done, qint64 total)
 {
     m_line->setText(line);
     m_bar->setValue(total > 0 ? int(done * barSteps / total) : barSteps);
     m_bar->setFormat(translate("%1 из %2 байт").arg(groupedNumber(done), groupedNumber(total)));
 }
 
-void TransferProgress::end(const QString& text)
+void PhoneTransferProgress::end(const QString& text)
 {
     m_line->setText(text);
 }

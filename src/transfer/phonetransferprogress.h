@@ -8,13 +8,13 @@ class QProgressBar;
 // What a window of a transfer with the phone shows while it runs and when it ends: a line that
 // says what is happening (or, before, what the window has to tell) and a progress bar with the
 // bytes moved. The send and the fetch windows both show one.
-class TransferProgress : public QWidget
+class PhoneTransferProgress : public QWidget
 {
     Q_OBJECT
 
 public:
     // bytesName names the bar for screen readers ("Отправлено байт"), in Russian.
-    TransferProgress(const char* bytesName, QWidget* parent = nullptr);
+    PhoneTransferProgress(const char* bytesName, QWidget* parent = nullptr);
 
     // Only the line, with this text (empty for none); no bar.
     void showLine(const QString& text);
