@@ -45,6 +45,18 @@ QList<BluetoothPhone> phonesIn(const QDBusMessage& managedObjectsReply)
     return phones;
 }
 
+QString phoneChoiceText(const BluetoothPhone& phone)
+{
+    return phone.name + u" ("_s + phone.address + u')';
+}
+
+QString noPhoneText(const QString& problem)
+{
+    return problem.isEmpty()
+               ? translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth.")
+               : problem;
+}
+
 PhoneFinder::PhoneFinder(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus))
 {

@@ -16,6 +16,12 @@ bool isBluetoothAddress(const QString& text);
 // manager) that offer OBEX file transfer (org.bluez.Device1 with the file transfer UUID), by name.
 QList<BluetoothPhone> phonesIn(const QDBusMessage& managedObjectsReply);
 
+// A phone as it is offered to choose: "Nokia 6230i (00:1A:2B:3C:4D:5E)".
+QString phoneChoiceText(const BluetoothPhone& phone);
+
+// Why no phone is offered: the service's problem, or that no paired phone takes files.
+QString noPhoneText(const QString& problem);
+
 // Asks org.bluez on the bus it is given (the system bus) for the phones, without waiting.
 class PhoneFinder : public QObject
 {

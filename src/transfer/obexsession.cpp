@@ -68,9 +68,11 @@ ObexSession::ObexSession(QDBusConnection bus, QObject* parent)
 {
     // Heard from any sender: the service's signals are told apart by the transfer's path and the
     // sender that answered PutFile or GetFile, which stays right even while the name changes
-    // hands.
+    // hands. The bus passes on only the changes of transfers, so the other programs' property
+    // changes never wake the editor.
     m_bus.connect(QString(), QString(), QString::fromLatin1(Bluetooth::propertiesInterface),
-                  u"PropertiesChanged"_s, this, SLOT(transferPropertiesChanged(QDBusMessage)));
+                  u"PropertiesChanged"_s, {QString::fromLatin1(Bluetooth::transferInterface)},
+                  QString(), this, SLOT(transferPropertiesChanged(QDBusMessage)));
     connect(m_serviceWatcher, &QDBusServiceWatcher::serviceUnregistered, this,
             &ObexSession::serviceGone);
 }
@@ -139,12 +141,18 @@ void ObexSession::call(const QDBusMessage& message,
         timeoutMs);
 }
 
-void ObexSession::finishStep(const ObexOutcome& outcome)
+// Whatever answers the step still gets is dropped from now on.
+void ObexSession::forgetStep()
 {
     ++m_step;
     m_transfer.clear();
     m_transferPending = false;
     m_earlyChanges.clear();
+}
+
+void ObexSession::finishStep(const ObexOutcome& outcome)
+{
+    forgetStep();
     const Done done = std::exchange(m_done, {});
     if (done)
         done(outcome);
@@ -380,11 +388,8 @@ void ObexSession::cancel()
 
 void ObexSession::close()
 {
-    ++m_step;
+    forgetStep();
     m_done = {};
-    m_transfer.clear();
-    m_transferPending = false;
-    m_earlyChanges.clear();
     if (!m_session.isEmpty())
         removeSession(m_session);
     m_session.clear();

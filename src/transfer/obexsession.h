@@ -61,8 +61,6 @@ public:
     void open(const QString& address, Done done);
     bool isOpen() const { return !m_session.isEmpty(); }
     QString address() const { return m_address; }
-    // The folder the session is in, from the phone's root (Data, ZBin, smenu).
-    QStringList currentFolder() const { return m_currentFolder; }
 
     // Walks to a folder given from the phone's root, the drive first: up to where the current
     // folder and it part, then down one folder at a time. A missing folder is made only when
@@ -104,6 +102,7 @@ private:
     void failLater(ObexOutcome::Kind kind, const QString& reason);
     void call(const QDBusMessage& message, void (ObexSession::*onReply)(const QDBusMessage&),
               int timeoutMs = -1);
+    void forgetStep();
     void finishStep(const ObexOutcome& outcome);
     void fail(ObexOutcome::Kind kind, const QString& reason);
     void failWith(const QDBusMessage& reply, const QString& reason);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <filesystem>
 #include <system_error>
@@ -20,30 +21,39 @@ QString pathBelow(const QString& folder, const QString& relative)
     return QDir(folder).filePath(relative);
 }
 
-// The name an entry of the phone has in a local folder. The phone does not tell letter cases
-// apart, so a local entry that differs only in case (main.mnu for MAIN.MNU) is the same file;
-// it keeps its local spelling, which the local menus use.
-QString localNameFor(const QString& localFolder, const QString& phoneName)
+// The names of a local folder's entries, and the same names by their letters in any case.
+struct LocalNames
 {
-    const QDir folder(localFolder);
-    if (QFileInfo::exists(folder.filePath(phoneName)))
-        return phoneName;
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(phoneName, Qt::CaseInsensitive) == 0)
-            return entry;
+    explicit LocalNames(const QString& localFolder)
+        : exact(
+              QDir(localFolder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    {
+        for (const QString& name : std::as_const(exact))
+            byLetters.insert(name.toCaseFolded(), name);
     }
-    return phoneName;
-}
 
-} // namespace
+    // The name an entry of the phone has here. The phone does not tell letter cases apart, so
+    // a local entry that differs only in case (main.mnu for MAIN.MNU) is the same file; it keeps
+    // its local spelling, which the local menus use.
+    QString of(const QString& phoneName) const
+    {
+        return exact.contains(phoneName) ? phoneName
+                                         : byLetters.value(phoneName.toCaseFolded(), phoneName);
+    }
 
+    const QStringList exact;
+    QHash<QString, QString> byLetters;
+};
+
+// Where a fetched file waits for its transfer to complete: a hidden file beside its place.
 QString fetchTemporaryPath(const QString& localPath)
 {
     const QFileInfo file(localPath);
     return file.dir().filePath(u'.' + file.fileName() + u".tavu-fetch"_s);
 }
+
+} // namespace
 
 QStringList PhoneFetchReport::arrivedLines() const
 {
@@ -84,7 +94,6 @@ void PhoneFetch::fetch(const QString& address, const QStringList& phoneFolder,
     if (m_running)
         return;
     m_running = true;
-    m_address = address;
     m_phoneFolder = phoneFolder;
     m_localFolder = localFolder;
     m_backupRoot = backupRoot;
@@ -144,8 +153,9 @@ void PhoneFetch::folderListed(const PhoneFolder& folder, const QList<PhoneEntry>
     // The phone's folders are here too, the empty ones included.
     const QString localFolder = pathBelow(m_localFolder, folder.local);
     QDir().mkpath(localFolder);
+    const LocalNames localNames(localFolder);
     for (const PhoneEntry& entry : entries) {
-        const QString name = localNameFor(localFolder, entry.name);
+        const QString name = localNames.of(entry.name);
         const QString local = folder.local.isEmpty() ? name : folder.local + u'/' + name;
         if (entry.isFolder) {
             m_foldersToList.append({folder.phone + QStringList{entry.name}, local});

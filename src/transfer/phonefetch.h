@@ -100,7 +100,6 @@ private:
     ObexSession m_session;
     const QString m_programDir;
     bool m_running = false;
-    QString m_address;
     QStringList m_phoneFolder;
     QString m_localFolder;
     QString m_backupRoot;
@@ -113,6 +112,3 @@ private:
     std::optional<SentRecord> m_record;
     PhoneFetchReport m_report;
 };
-
-// Where a fetched file waits for its transfer to complete: a hidden file beside its place.
-QString fetchTemporaryPath(const QString& localPath);

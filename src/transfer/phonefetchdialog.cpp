@@ -1,5 +1,6 @@
 #include "phonefetchdialog.h"
 
+#include "bluetoothphones.h"
 #include "common/translate.h"
 #include "phonefileplace.h"
 #include "phonetransferprogress.h"
@@ -116,16 +117,11 @@ void PhoneFetchDialog::setPhones(const QList<BluetoothPhone>& phones, const QStr
     const QSignalBlocker quiet(m_phone);
     m_phone->clear();
     for (const BluetoothPhone& phone : phones)
-        m_phone->addItem(phone.name + u" ("_s + phone.address + u')', phone.address);
+        m_phone->addItem(phoneChoiceText(phone), phone.address);
     m_phone->setCurrentIndex(std::max(0, m_phone->findData(chosen)));
     if (!m_fetching) {
         m_ok->setEnabled(!phones.isEmpty());
-        m_progress->showLine(
-            phones.isEmpty()
-                ? (problem.isEmpty() ? translate("Нет сопряжённого телефона, принимающего файлы по "
-                                                 "Bluetooth.")
-                                     : problem)
-                : QString());
+        m_progress->showLine(phones.isEmpty() ? noPhoneText(problem) : QString());
     }
 }
 

@@ -9,6 +9,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The phone's folder is enough where the file keeps its name there.
+// "Отправлено: main.mnu → \Data\ZBin\smenu\mnu\ (1 234 байт)".
+QString sentLine(const FileToSend& file, qint64 size)
+{
+    const QString name = fileNamePart(file.localPath);
+    const std::optional<PhoneFilePlace> place = phoneFilePlace(file.phonePath);
+    const QString destination =
+        place && place->fileName == name ? phoneFolderText(place->folders) : file.phonePath;
+    return translate("Отправлено: %1 → %2 (%3 байт)").arg(name, destination, groupedNumber(size));
+}
+
+// Why a send did not end with every file on the phone, naming the file: "main.mnu не отправлен:
+// папки \Data\ZBin\smenu\mnu\ нет на телефоне".
+QString failureText(const SendOutcome& outcome)
+{
+    return translate("%1 не отправлен: %2").arg(fileNamePart(outcome.file), outcome.reason);
+}
+
+} // namespace
+
 PhoneSend::PhoneSend(QDBusConnection bus, const QString& programDir, QObject* parent)
     : QObject(parent), m_sender(std::move(bus)), m_programDir(programDir)
 {
@@ -117,19 +139,4 @@ QString groupedNumber(qint64 number)
     for (qsizetype at = digits.size() - 3; at > (number < 0 ? 1 : 0); at -= 3)
         digits.insert(at, u' ');
     return digits;
-}
-
-// The phone's folder is enough where the file keeps its name there.
-QString sentLine(const FileToSend& file, qint64 size)
-{
-    const QString name = fileNamePart(file.localPath);
-    const std::optional<PhoneFilePlace> place = phoneFilePlace(file.phonePath);
-    const QString destination =
-        place && place->fileName == name ? phoneFolderText(place->folders) : file.phonePath;
-    return translate("Отправлено: %1 → %2 (%3 байт)").arg(name, destination, groupedNumber(size));
-}
-
-QString failureText(const SendOutcome& outcome)
-{
-    return translate("%1 не отправлен: %2").arg(fileNamePart(outcome.file), outcome.reason);
 }

@@ -74,10 +74,3 @@ private:
 
 // A number of bytes with its thousands apart: 1 234 567.
 QString groupedNumber(qint64 number);
-
-// "Отправлено: main.mnu → \Data\ZBin\smenu\mnu\ (1 234 байт)".
-QString sentLine(const FileToSend& file, qint64 size);
-
-// Why a send did not end with every file on the phone, naming the file: "main.mnu не отправлен:
-// папки \Data\ZBin\smenu\mnu\ нет на телефоне".
-QString failureText(const SendOutcome& outcome);

@@ -1,5 +1,6 @@
 #include "senddestinationdialog.h"
 
+#include "bluetoothphones.h"
 #include "common/translate.h"
 #include "links/phonedrives.h"
 #include "sendcommandline.h"
@@ -111,10 +112,7 @@ void SendDestinationDialog::setPhones(const QList<BluetoothPhone>& phones,
     m_preferredPhone = preferredAddress;
     fillWays();
     if (m_purpose == Purpose::Changed && phones.isEmpty() && !m_sending)
-        m_progress->showLine(problem.isEmpty()
-                                 ? translate("Нет сопряжённого телефона, принимающего файлы по "
-                                             "Bluetooth.")
-                                 : problem);
+        m_progress->showLine(noPhoneText(problem));
 }
 
 // The user's choice stays while the phones are found again.
@@ -122,14 +120,12 @@ void SendDestinationDialog::fillWays()
 {
     const QString chosen = m_wayChosenByUser ? chosenPhone() : QString();
     const bool toolChosen = m_wayChosenByUser && chosen.isEmpty();
-    const QList<BluetoothPhone>& phones = m_phones;
-    const QString& preferredAddress = m_preferredPhone;
     const QSignalBlocker quiet(m_way);
     m_way->clear();
     if (m_purpose == Purpose::OneFile)
         m_way->addItem(translate("Программа копирования obexcopy.exe"), QString());
-    for (const BluetoothPhone& phone : phones)
-        m_way->addItem(phone.name + u" ("_s + phone.address + u')', phone.address);
+    for (const BluetoothPhone& phone : std::as_const(m_phones))
+        m_way->addItem(phoneChoiceText(phone), phone.address);
     const auto indexOf = [this](const QString& address) {
         return address.isEmpty() ? -1 : m_way->findData(address);
     };
@@ -137,9 +133,9 @@ void SendDestinationDialog::fillWays()
     if (index < 0 && toolChosen && m_purpose == Purpose::OneFile)
         index = 0;
     if (index < 0)
-        index = indexOf(preferredAddress);
+        index = indexOf(m_preferredPhone);
     if (index < 0)
-        index = m_preferTool || phones.isEmpty() ? 0 : m_way->count() - int(phones.size());
+        index = m_preferTool || m_phones.isEmpty() ? 0 : m_way->count() - int(m_phones.size());
     m_way->setCurrentIndex(index);
     wayChosen();
 }
