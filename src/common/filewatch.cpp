@@ -67,6 +67,9 @@ void FileWatch::watchFolders()
     const QStringList folders = m_watcher.directories();
     QSet<QString> watched(folders.begin(), folders.end());
     for (const QString& path : std::as_const(m_paths)) {
+        // Most files share a folder, and a watched one is there: nothing to look up.
+        if (watched.contains(QFileInfo(path).absolutePath()))
+            continue;
         const QString folder = nearestExistingFolder(path);
         if (!folder.isEmpty() && !watched.contains(folder)) {
             m_watcher.addPath(folder);
@@ -81,7 +84,7 @@ void FileWatch::noticeFile(const QString& path)
     m_burst.start();
 }
 
-void FileWatch::noticeFolder()
+void FileWatch::noticeFolder(const QString& folder)
 {
     // Folders made since are watched first, so that a file written into them from now on is
     // told by them; one already there is told below.
@@ -89,8 +92,10 @@ void FileWatch::noticeFolder()
     // A watched file that was replaced or written anew is watched again.
     const QStringList watchedFiles = m_watcher.files();
     const QSet<QString> watchedNow(watchedFiles.begin(), watchedFiles.end());
+    const QString below = folder.endsWith(u'/') ? folder : folder + u'/';
     for (const QString& path : std::as_const(m_paths)) {
-        if (fileExists(path) != watchedNow.contains(path))
+        if (QFileInfo(path).absoluteFilePath().startsWith(below) &&
+            fileExists(path) != watchedNow.contains(path))
             noticeFile(path);
     }
 }

@@ -29,7 +29,7 @@ Q_SIGNALS:
 
 private:
     void noticeFile(const QString& path);
-    void noticeFolder();
+    void noticeFolder(const QString& folder);
     void watchFolders();
     void tellPending();
 
