@@ -18,7 +18,7 @@ CheckCommands::CheckCommands(AppState& state, const LineList& menuLines, const L
       m_window(window)
 {
     setObjectName(u"CheckCommands"_s);
-    connect(&window, &CheckWindow::recheckRequested, this, &CheckCommands::runCheck);
+    connect(&window, &CheckWindow::recheckRequested, this, &CheckCommands::startCheck);
     connect(&window, &CheckWindow::findingActivated, this, &CheckCommands::showFinding);
 }
 
@@ -33,6 +33,12 @@ CheckCommands::~CheckCommands()
 }
 
 void CheckCommands::runCheck()
+{
+    startCheck();
+    m_window.present();
+}
+
+void CheckCommands::startCheck()
 {
     // The check gets copies of the paths and the lines as they are now, never a widget.
     CheckInput input;
@@ -60,14 +66,6 @@ void CheckCommands::runCheck()
         }));
 
     m_window.showChecking();
-    if (!m_window.isVisible() && m_window.parentWidget()) {
-        // It first opens over the middle of the editor; later the user's place is kept.
-        const QRect editor = m_window.parentWidget()->window()->frameGeometry();
-        m_window.move(editor.center() - m_window.rect().center());
-    }
-    m_window.show();
-    m_window.raise();
-    m_window.activateWindow();
 }
 
 void CheckCommands::checkEnded(QFutureWatcher<QList<Finding>>* watcher, const QString& menuFolder)

@@ -26,6 +26,7 @@ public:
                   CheckWindow& window, QObject* parent = nullptr);
     ~CheckCommands() override;
 
+    // Checks and brings the check window up.
     void runCheck();
 
 Q_SIGNALS:
@@ -35,6 +36,8 @@ Q_SIGNALS:
     void cfgLineRequested(int line);
 
 private:
+    // Checks anew into the window as it is.
+    void startCheck();
     void showFinding(const Finding& finding);
     void checkEnded(QFutureWatcher<QList<Finding>>* watcher, const QString& menuFolder);
 

@@ -4,7 +4,6 @@
 #include "common/screenreader.h"
 #include "common/translate.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,9 +37,9 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     followScreenReaderChoice(m_list);
 
     m_recheck = new QPushButton(translate("Проверить снова"), this);
-    m_recheck->setObjectName(u"Recheck"_s);
+    m_recheck->setObjectName(u"RecheckButton"_s);
     m_close = new QPushButton(translate("Закрыть"), this);
-    m_close->setObjectName(u"CloseCheck"_s);
+    m_close->setObjectName(u"CloseButton"_s);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_summary, 1);
@@ -80,13 +79,26 @@ void CheckWindow::showSummary()
             translate("Ошибок: %1, предупреждений: %2.").arg(errors).arg(findings.size() - errors));
 }
 
+void CheckWindow::present()
+{
+    if (!isVisible() && parentWidget()) {
+        // It first opens over the middle of the editor; later the user's place is kept.
+        const QRect editor = parentWidget()->window()->frameGeometry();
+        move(editor.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void CheckWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
     showSummary();
-    if (!m_checking && !m_model->findings().isEmpty())
+    // A closed window is left closed: its findings are checked anew when it is brought up.
+    if (isVisible() && !m_checking && !m_model->findings().isEmpty())
         Q_EMIT recheckRequested();
 }
 

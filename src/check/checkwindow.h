@@ -19,6 +19,9 @@ class CheckWindow : public QWidget
 public:
     explicit CheckWindow(QWidget* parent = nullptr);
 
+    // Shows the window in front, first over the middle of the editor.
+    void present();
+
     // While a check runs, the list is empty and the summary says so.
     void showChecking();
     void showFindings(const QList<Finding>& findings, const QString& menuFolder);
@@ -28,8 +31,8 @@ Q_SIGNALS:
     void recheckRequested();
 
 protected:
-    // The summary is said again in the new language, and shown findings are checked anew, so
-    // that their messages are in it too.
+    // The summary is said again in the new language, and the findings of an open window are
+    // checked anew, so that their messages are in it too.
     void changeEvent(QEvent* event) override;
 
 private:

@@ -266,6 +266,13 @@ void TestLanguage::checkWindowSpeaksTheCurrentLanguage()
         messages.append(findings->index(row, 3).data().toString());
     QVERIFY2(messages.contains(u"The name is longer than 30 characters (40)"_s),
              qPrintable(messages.join(u'\n')));
+
+    // A check window the user closed stays closed through a change of language.
+    QTest::mouseClick(editor.find<QWidget>("CloseButton"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    chooseLanguage(editor, u"Русский"_s);
+    QTest::qWait(300);
+    QVERIFY(!window->isVisible());
 }
 
 // Qt's own texts (the buttons of message boxes, the standard dialogs) are Russian while the

@@ -35,7 +35,7 @@ struct CheckFixture : EditorFixture
     }
     void pressRecheck() const
     {
-        QTest::mouseClick(find<QWidget>("Recheck"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>("RecheckButton"), Qt::LeftButton);
         waitForCheck();
     }
     QStringList messages() const
@@ -119,7 +119,7 @@ void TestCheckWindow::checkRunsBesideTheEditor()
 
     editor.find<LineList>("CfgLines")->replaceLine(1, u"Y0 :5"_s);
     editor.state.setCfgChanged(true);
-    QTest::mouseClick(editor.find<QWidget>("Recheck"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QWidget>("RecheckButton"), Qt::LeftButton);
     QVERIFY(editor.checking());
     editor.waitForCheck();
     QCOMPARE(editor.summary(), u"Ошибок нет."_s);
