@@ -68,13 +68,9 @@ int answerOnTheTerminal(int argc, char* argv[])
     setUpCommandLineProgram(u"tavu"_s);
     QCommandLineParser parser;
     describeCommandLine(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, parser.errorText());
+    if (!readCommandLine(parser, Ended))
         return Usage;
-    }
-    if (parser.isSet(u"version"_s))
-        parser.showVersion();
-    parser.showHelp(parser.isSet(u"help"_s) ? Ended : Usage);
+    parser.showHelp(Usage);
 }
 
 } // namespace
@@ -87,7 +83,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new HintTimingStyle);
     QApplication::setQuitOnLastWindowClosed(false);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVU_VERSION));
     // The desktop finds the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVU_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVU_APP_ID)));

@@ -48,14 +48,8 @@ int main(int argc, char* argv[])
                       translate("Папка программы, в Data которой лежат зеркала дисков телефона "
                                 "(без неё пути FOLDER и FILE не проверяются)."),
                       u"DIR"_s});
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, parser.errorText());
+    if (!readCommandLine(parser, Clean))
         return Usage;
-    }
-    if (parser.isSet(u"help"_s))
-        parser.showHelp(Clean);
-    if (parser.isSet(u"version"_s))
-        parser.showVersion();
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
         printLine(stderr, translate("Нужен один аргумент: папка меню."));

@@ -1,16 +1,15 @@
 #include "messagelanguage.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-bool loadQtRussianTexts(QTranslator& translator)
-{
-    return translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
+namespace {
 
+// True when the locale asks for Russian messages, as other Linux tools read it: the first of
+// LC_ALL, LC_MESSAGES and LANG that is set names Russian.
 bool localeWantsRussian()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -19,6 +18,14 @@ bool localeWantsRussian()
             return value.startsWith(QLatin1String("ru"));
     }
     return false;
+}
+
+} // namespace
+
+bool loadQtRussianTexts(QTranslator& translator)
+{
+    return translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void setUpCommandLineProgram(const QString& name)
@@ -32,6 +39,19 @@ void setUpCommandLineProgram(const QString& name)
                             : translator->load(QStringLiteral(":/tavu/language.qm"));
     if (loaded)
         QCoreApplication::installTranslator(translator);
+}
+
+bool readCommandLine(QCommandLineParser& parser, int helpExitCode)
+{
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printLine(stderr, parser.errorText());
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(helpExitCode);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    return true;
 }
 
 void printLine(std::FILE* stream, const QString& text)

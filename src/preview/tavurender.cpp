@@ -197,14 +197,8 @@ int main(int argc, char* argv[])
                    ".png и .bmp (по умолчанию нигде)."),
          u"DIR"_s},
     });
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, parser.errorText());
+    if (!readCommandLine(parser, Rendered))
         return Usage;
-    }
-    if (parser.isSet(u"help"_s))
-        parser.showHelp(Rendered);
-    if (parser.isSet(u"version"_s))
-        parser.showVersion();
 
     Job job;
     if (const std::optional<QString> error = readOptions(parser, job)) {

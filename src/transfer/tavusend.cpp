@@ -361,14 +361,8 @@ int main(int argc, char* argv[])
          u"DIR"_s},
         {u"ls"_s, translate("Показать папку телефона: тип, размер и имя, по строке на запись.")},
     });
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, parser.errorText());
+    if (!readCommandLine(parser, Arrived))
         return Usage;
-    }
-    if (parser.isSet(u"help"_s))
-        parser.showHelp(Arrived);
-    if (parser.isSet(u"version"_s))
-        parser.showVersion();
     std::variant<Request, QString> read = readRequest(parser);
     if (const QString* problem = std::get_if<QString>(&read)) {
         printLine(stderr, *problem);
