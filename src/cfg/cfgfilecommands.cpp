@@ -28,14 +28,14 @@ FileDialogSpec cfgFileDialog(const char* title)
     return spec;
 }
 
-// The open dialog CFGOpen.
-FileDialogSpec CFGOpen()
+// The dialog that opens a menu.cfg.
+FileDialogSpec openCfgDialog()
 {
     return cfgFileDialog("Открыть menu.cfg...");
 }
 
-// The save dialog CFGSave. It replaces an existing file without asking.
-FileDialogSpec CFGSave()
+// The dialog that saves menu.cfg elsewhere. It replaces an existing file without asking.
+FileDialogSpec saveCfgAsDialog()
 {
     FileDialogSpec spec = cfgFileDialog("Сохранить menu.cfg как...");
     spec.defaultName = u"menu.cfg"_s;
@@ -115,7 +115,7 @@ void CfgFileCommands::open()
     if (m_state.cfgChanged() &&
         !m_prompts.ask(programCaption(), translate("Данные не сохранены. Продолжать?")))
         return;
-    const QString path = m_prompts.openFileName(CFGOpen());
+    const QString path = m_prompts.openFileName(openCfgDialog());
     if (path.isEmpty())
         return;
     // The chosen file becomes CfgPath only once it has been read, so that a later Save cannot
@@ -158,7 +158,7 @@ void CfgFileCommands::saveInWorkspace()
 
 void CfgFileCommands::saveAs()
 {
-    const QString path = m_prompts.saveFileName(CFGSave());
+    const QString path = m_prompts.saveFileName(saveCfgAsDialog());
     if (path.isEmpty())
         return;
     // As with Open, the file becomes CfgPath only once it has been written.

@@ -149,7 +149,7 @@ QGroupBox* CfgValueBoxes::buildColourBox()
         layout->addWidget(caption, row, 0);
         layout->addWidget(slider, row, 1);
         layout->addWidget(label, row, 2);
-        m_bars[row] = slider;
+        m_sliders[row] = slider;
     }
 
     m_swatch = new RoundedPanel(box);
@@ -184,14 +184,14 @@ QGroupBox* CfgValueBoxes::buildColourBox()
 QGroupBox* CfgValueBoxes::buildImageBox()
 {
     QGroupBox* box = valueBox("ImageBox", "Изображение", this);
-    m_imageEdit = new QLineEdit(box);
-    m_imageEdit->setObjectName(u"PictureNameField"_s);
-    m_imageEdit->setAccessibleName(translate("Файл изображения"));
-    m_imageEdit->setMaxLength(std::numeric_limits<int>::max());
-    refuseColons(m_imageEdit);
-    m_imageEdit->installEventFilter(this);
-    m_browse = new QPushButton(translate("Обзор..."), box);
-    m_browse->setObjectName(u"BrowsePictureButton"_s);
+    m_pictureName = new QLineEdit(box);
+    m_pictureName->setObjectName(u"PictureNameField"_s);
+    m_pictureName->setAccessibleName(translate("Файл изображения"));
+    m_pictureName->setMaxLength(std::numeric_limits<int>::max());
+    refuseColons(m_pictureName);
+    m_pictureName->installEventFilter(this);
+    m_browsePicture = new QPushButton(translate("Обзор..."), box);
+    m_browsePicture->setObjectName(u"BrowsePictureButton"_s);
     m_pictureSize = new QLabel(box);
     m_pictureSize->setObjectName(u"PictureSize"_s);
     m_pictureSize->hide();
@@ -216,8 +216,8 @@ QGroupBox* CfgValueBoxes::buildImageBox()
     areaLayout->addWidget(m_picture, 0, Qt::AlignCenter);
 
     auto* layout = new QGridLayout(box);
-    layout->addWidget(m_imageEdit, 0, 0);
-    layout->addWidget(m_browse, 0, 1);
+    layout->addWidget(m_pictureName, 0, 0);
+    layout->addWidget(m_browsePicture, 0, 1);
     layout->addWidget(m_pictureSize, 1, 0, 1, 2);
     layout->setRowStretch(2, 1);
     layout->addWidget(area, 0, 2, 3, 1);
@@ -281,7 +281,8 @@ int CfgValueBoxes::tallestBoxHeight() const
 
 void CfgValueBoxes::showSwatchColour()
 {
-    m_swatch->setFillColour(QColor(redBar()->value(), greenBar()->value(), blueBar()->value()));
+    m_swatch->setFillColour(
+        QColor(redSlider()->value(), greenSlider()->value(), blueSlider()->value()));
 }
 
 void CfgValueBoxes::showPicture(const QImage& picture)
@@ -324,8 +325,8 @@ bool CfgValueBoxes::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT colourTextDoubleClicked();
             return true;
         }
-        if (watched == m_imageEdit) {
-            Q_EMIT imageEditDoubleClicked();
+        if (watched == m_pictureName) {
+            Q_EMIT pictureNameDoubleClicked();
             return true;
         }
     }

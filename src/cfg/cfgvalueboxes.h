@@ -42,17 +42,17 @@ public:
     QLineEdit* numberText() const;
 
     // The sliders in the order red, green, blue, alpha.
-    QSlider* redBar() const { return m_bars[0]; }
-    QSlider* greenBar() const { return m_bars[1]; }
-    QSlider* blueBar() const { return m_bars[2]; }
-    QSlider* alphaBar() const { return m_bars[3]; }
-    QList<QSlider*> bars() const { return {m_bars, m_bars + 4}; }
+    QSlider* redSlider() const { return m_sliders[0]; }
+    QSlider* greenSlider() const { return m_sliders[1]; }
+    QSlider* blueSlider() const { return m_sliders[2]; }
+    QSlider* alphaSlider() const { return m_sliders[3]; }
+    QList<QSlider*> sliders() const { return {m_sliders, m_sliders + 4}; }
     QLineEdit* colourText() const { return m_colourText; }
     RoundedPanel* swatch() const { return m_swatch; }
     QPushButton* colourButton() const { return m_colourButton; }
 
-    QLineEdit* imageEdit() const { return m_imageEdit; }
-    QPushButton* browseButton() const { return m_browse; }
+    QLineEdit* pictureNameField() const { return m_pictureName; }
+    QPushButton* browsePictureButton() const { return m_browsePicture; }
     // The picture area: the panel and the picture in it, both opening the chooser when clicked.
     QWidget* pictureArea() const { return m_pictureArea; }
     QLabel* picture() const { return m_picture; }
@@ -70,7 +70,7 @@ Q_SIGNALS:
     // A click on the picture area.
     void pictureAreaClicked();
     void colourTextDoubleClicked();
-    void imageEditDoubleClicked();
+    void pictureNameDoubleClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,12 +91,12 @@ private:
     QGroupBox* m_imageBox;
     QLineEdit* m_textEdit = nullptr;
     QSpinBox* m_numberEdit = nullptr;
-    QSlider* m_bars[4] = {};
+    QSlider* m_sliders[4] = {};
     QLineEdit* m_colourText = nullptr;
     RoundedPanel* m_swatch = nullptr;
     QPushButton* m_colourButton = nullptr;
-    QLineEdit* m_imageEdit = nullptr;
-    QPushButton* m_browse = nullptr;
+    QLineEdit* m_pictureName = nullptr;
+    QPushButton* m_browsePicture = nullptr;
     QWidget* m_pictureArea = nullptr;
     QLabel* m_picture = nullptr;
     QLabel* m_pictureSize = nullptr;

@@ -60,12 +60,12 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
     connect(m_boxes.numberEdit(), &QSpinBox::textChanged, this, &CfgValueCommands::numberEdited);
     connect(m_boxes.numberText(), &QLineEdit::textChanged, this, &CfgValueCommands::numberEdited);
     m_boxes.numberEdit()->installEventFilter(this);
-    connect(m_boxes.imageEdit(), &QLineEdit::textChanged, this,
+    connect(m_boxes.pictureNameField(), &QLineEdit::textChanged, this,
             &CfgValueCommands::pictureNameEdited);
-    m_boxes.imageEdit()->installEventFilter(this);
+    m_boxes.pictureNameField()->installEventFilter(this);
 
     DocumentHistory& history = page.history();
-    for (QSlider* bar : m_boxes.bars()) {
+    for (QSlider* bar : m_boxes.sliders()) {
         // A drag (or a turn of the wheel) is one step; each key press or page click is a step
         // of its own. A slider moved with neither (a screen reader setting its value) moves as
         // a key moves it: a step of its own.
@@ -90,9 +90,10 @@ CfgValueCommands::CfgValueCommands(AppState& state, Prompts& prompts, CfgEditorP
     connect(&m_boxes, &CfgValueBoxes::swatchClicked, this, &CfgValueCommands::chooseColour);
     connect(&m_boxes, &CfgValueBoxes::colourTextDoubleClicked, this,
             &CfgValueCommands::chooseColour);
-    connect(m_boxes.browseButton(), &QPushButton::clicked, this, &CfgValueCommands::choosePicture);
+    connect(m_boxes.browsePictureButton(), &QPushButton::clicked, this,
+            &CfgValueCommands::choosePicture);
     connect(&m_boxes, &CfgValueBoxes::pictureAreaClicked, this, &CfgValueCommands::choosePicture);
-    connect(&m_boxes, &CfgValueBoxes::imageEditDoubleClicked, this,
+    connect(&m_boxes, &CfgValueBoxes::pictureNameDoubleClicked, this,
             &CfgValueCommands::choosePicture);
 
     connect(&history, &DocumentHistory::stepApplied, this, &CfgValueCommands::restoreStep);
@@ -132,7 +133,7 @@ void CfgValueCommands::showChosenLine()
         break;
     case KeyKind::Image:
         m_boxes.hidePictureSize();
-        m_boxes.imageEdit()->setText(split.value);
+        m_boxes.pictureNameField()->setText(split.value);
         previewPicture(picturePath(split.value), WhenMissing::HidePicture);
         break;
     case KeyKind::Number: {
@@ -155,10 +156,10 @@ void CfgValueCommands::showColour(const QString& value)
     const auto pair = [&](int index) {
         return readHex(value.mid(index * 2, 2), messagesTo(m_prompts));
     };
-    m_boxes.redBar()->setValue(pair(3));
-    m_boxes.greenBar()->setValue(pair(2));
-    m_boxes.blueBar()->setValue(pair(1));
-    m_boxes.alphaBar()->setValue(pair(0));
+    m_boxes.redSlider()->setValue(pair(3));
+    m_boxes.greenSlider()->setValue(pair(2));
+    m_boxes.blueSlider()->setValue(pair(1));
+    m_boxes.alphaSlider()->setValue(pair(0));
 }
 
 void CfgValueCommands::editChosenLine()
@@ -235,8 +236,8 @@ void CfgValueCommands::sliderMoved()
     if (m_filling)
         return;
     m_boxes.colourText()->setText(
-        cfgColourText({m_boxes.alphaBar()->value(), m_boxes.blueBar()->value(),
-                       m_boxes.greenBar()->value(), m_boxes.redBar()->value()}));
+        cfgColourText({m_boxes.alphaSlider()->value(), m_boxes.blueSlider()->value(),
+                       m_boxes.greenSlider()->value(), m_boxes.redSlider()->value()}));
     applyColour();
 }
 
@@ -252,12 +253,12 @@ void CfgValueCommands::chooseColour()
     history.endMerging();
     {
         const QScopedValueRollback setting(m_settingBars, true);
-        m_boxes.redBar()->setValue(chosen.red());
-        m_boxes.greenBar()->setValue(chosen.green());
-        m_boxes.blueBar()->setValue(chosen.blue());
+        m_boxes.redSlider()->setValue(chosen.red());
+        m_boxes.greenSlider()->setValue(chosen.green());
+        m_boxes.blueSlider()->setValue(chosen.blue());
     }
-    m_boxes.colourText()->setText(
-        cfgColourText({m_boxes.alphaBar()->value(), chosen.blue(), chosen.green(), chosen.red()}));
+    m_boxes.colourText()->setText(cfgColourText(
+        {m_boxes.alphaSlider()->value(), chosen.blue(), chosen.green(), chosen.red()}));
     applyColour();
     history.endMerging();
 }
@@ -271,12 +272,12 @@ void CfgValueCommands::choosePicture()
     {
         // The name is applied below, as the choice it is, not as typing.
         const QScopedValueRollback filling(m_filling, true);
-        m_boxes.imageEdit()->setText(m_chooser->chosenName());
+        m_boxes.pictureNameField()->setText(m_chooser->chosenName());
     }
     // A chosen picture that cannot be read is reported and not written into the line.
     if (!previewPicture(m_chooser->chosenPath(), WhenMissing::ShowNothing))
         return;
-    writeValue(m_boxes.imageEdit()->text(), 0, Redraw::Always);
+    writeValue(m_boxes.pictureNameField()->text(), 0, Redraw::Always);
     requestRedraw(Redraw::Always);
 }
 
@@ -300,7 +301,7 @@ void CfgValueCommands::applyText()
 void CfgValueCommands::applyPictureName()
 {
     m_boxes.hidePictureSize();
-    const QString name = m_boxes.imageEdit()->text();
+    const QString name = m_boxes.pictureNameField()->text();
     writeValue(name, ImageMerge, Redraw::WhenAutoUpdating);
     if (previewPicture(picturePath(name), WhenMissing::ShowNothing))
         requestRedraw(Redraw::WhenAutoUpdating);
@@ -378,7 +379,7 @@ bool CfgValueCommands::eventFilter(QObject* watched, QEvent* event)
             m_page.history().endMerging();
             return true;
         }
-        if (watched == m_boxes.imageEdit()) {
+        if (watched == m_boxes.pictureNameField()) {
             applyPictureName();
             m_page.history().endMerging();
             return true;

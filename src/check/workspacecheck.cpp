@@ -30,8 +30,6 @@ namespace {
 
 using Severity = Finding::Severity;
 
-// Longer names are cut on the phone's screen; the editor stops typing there.
-constexpr int longestName = 30;
 // The preview cursor is one byte: items past the 256th can never be selected.
 constexpr int mostReachableItems = 256;
 // The largest number a menu.cfg offset has on any phone screen.
@@ -420,7 +418,7 @@ private:
     QString checkMenuLine(const QString& path, int line, const QString& text)
     {
         const MenuItem item = splitMenuLine(text);
-        if (item.name.size() > longestName)
+        if (item.name.size() > longestItemName)
             add(path, line, Severity::Warning,
                 translate("Название длиннее 30 символов (%1)").arg(item.name.size()));
         checkIcon(path, line, item.icon);

@@ -89,10 +89,10 @@ QString PhoneFolderModel::phonePath(const QModelIndex& index) const
     const Node* node = nodeOf(index);
     if (!index.isValid() || node->folder.isEmpty())
         return QString();
-    const Node* drive = node;
-    while (drive->kind != Node::Kind::Drive)
-        drive = drive->parent;
-    return drive->drive->digit + u":\\"_s + node->folder.mid(1).join(u'\\');
+    const Node* driveNode = node;
+    while (driveNode->kind != Node::Kind::Drive)
+        driveNode = driveNode->parent;
+    return driveNode->drive->digit + u":\\"_s + node->folder.mid(1).join(u'\\');
 }
 
 bool PhoneFolderModel::isFile(const QModelIndex& index) const

@@ -24,7 +24,6 @@ public:
 
     // Roots the tree at a phone, read afresh.
     void setPhone(const QString& address, const QString& caption, bool withFiles);
-    QString address() const { return m_address; }
     QModelIndex rootIndex() const;
     // The phone path of a drive, folder or file node (0:\ZBin\smenu); empty for the phone itself
     // and for the busy and problem rows.

@@ -54,7 +54,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
     m_cards->setSizePolicy(keepPlace);
     m_cards->hide();
 
-    m_model = new LocalFolderModel(this);
+    m_mirrorModel = new LocalFolderModel(this);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(u"FolderTree"_s);
     m_tree->setAccessibleName(translate("Папки телефона"));
@@ -101,7 +101,7 @@ PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
         watched->installEventFilter(this);
     connect(m_drives, &LineList::userSelected, this, &PhoneFolderPicker::chooseDrive);
     connect(m_cards, &LineList::userSelected, this, &PhoneFolderPicker::chooseCard);
-    setTreeModel(m_model);
+    setTreeModel(m_mirrorModel);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -271,9 +271,9 @@ void PhoneFolderPicker::fillDriveList()
 
 void PhoneFolderPicker::showRoot()
 {
-    setTreeModel(m_model);
-    m_model->setRoot(m_root, m_prefix, m_fileMode);
-    m_tree->expand(m_model->rootIndex());
+    setTreeModel(m_mirrorModel);
+    m_mirrorModel->setRoot(m_root, m_prefix, m_fileMode);
+    m_tree->expand(m_mirrorModel->rootIndex());
 }
 
 void PhoneFolderPicker::markCurrentDrive()
@@ -312,7 +312,7 @@ void PhoneFolderPicker::followChosenNode()
         m_ok->setEnabled(!phonePath().isEmpty() && (!m_fileMode || m_phoneModel->isFile(current)));
         return;
     }
-    const QString local = m_model->filePath(m_tree->currentIndex());
+    const QString local = m_mirrorModel->filePath(m_tree->currentIndex());
     if (local.isEmpty())
         return;
     m_phonePath->setText(phonePathBelow(m_root, m_prefix, local));

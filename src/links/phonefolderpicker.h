@@ -71,7 +71,7 @@ private:
     LineList* m_drives;
     LineList* m_cards;
     QTreeView* m_tree;
-    LocalFolderModel* m_model;
+    LocalFolderModel* m_mirrorModel;
     PhoneBrowser* m_browser = nullptr;
     PhoneFolderModel* m_phoneModel = nullptr;
     QList<BluetoothPhone> m_phones;

@@ -3,6 +3,7 @@
 #include "common/readonlyfield.h"
 #include "common/translate.h"
 #include "menu/lengthlimitvalidator.h"
+#include "menu/menuline.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,9 +18,6 @@
 #include <limits>
 
 namespace {
-
-// A user may type a name of at most this many characters; a longer one read from a file stays.
-constexpr int nameLengthLimitValidator = 30;
 
 QCheckBox* keepBox(const char* objectName, bool ticked, QWidget* parent)
 {
@@ -95,7 +93,8 @@ FieldPanel::FieldPanel(QWidget* parent) : QFrame(parent)
     m_showHide->setFixedSize(24, 22);
 
     m_name = field("NameField", "Введите здесь название пункта меню", this);
-    m_name->setValidator(new LengthLimitValidator(m_name, nameLengthLimitValidator));
+    // A longer name read from a file stays as it is.
+    m_name->setValidator(new LengthLimitValidator(m_name, longestItemName));
     m_icon =
         field("IconField",
               "Введите здесь путь к иконке или ее номер из прошивки (в HEX, например, #3AF)", this);

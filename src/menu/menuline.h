@@ -14,6 +14,10 @@ struct MenuItem
     bool operator==(const MenuItem&) const = default;
 };
 
+// Longer item names are cut on the phone's screen: the editor stops typing there and the check
+// warns of one read from a file.
+constexpr int longestItemName = 30;
+
 // Splits a line into its four fields. A run of "|" inside the parameter becomes one, "|" at the
 // parameter's end are dropped, and a parameter starting with "|" keeps one. Lines with fewer
 // than three "|" leave the later fields empty. Nothing is trimmed.

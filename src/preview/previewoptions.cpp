@@ -71,7 +71,7 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_font->setGeometry(56, 20, 140, 22);
     fontLabel->setBuddy(m_font);
     m_font->setAccessibleName(fontLabel->text());
-    m_fontSize = named(new QSpinBox(this), "FontSize");
+    m_fontSize = named(new QSpinBox(this), "FontSizeBox");
     m_fontSize->setRange(5, 20);
     m_fontSize->setValue(10);
     m_sizeTextDrawn = m_fontSize->cleanText();

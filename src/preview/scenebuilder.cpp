@@ -441,17 +441,17 @@ private:
         const QFont font = itemFont(m_settings);
         const QFontMetrics metrics(font);
         const QSize screen = m_settings.screen;
-        const QRect& bg = background().box;
-        const qint64 iconLeft = qint64(bg.left()) + m_itemOffsetX;
+        const QRect& backgroundBox = background().box;
+        const qint64 iconLeft = qint64(backgroundBox.left()) + m_itemOffsetX;
         const qint64 labelLeft = iconLeft + m_textOffsetX;
         const int labelHeight = metrics.height();
         for (qsizetype k = count - 1; k >= 0; --k) {
             const qint64 top = m_scene.baseLine - (count - 1 - k) * qint64(m_scene.itemStep);
             const MenuItem item = splitMenuLine(lines.at(k));
             const bool selected = k == qsizetype(m_scene.cursor);
-            const QSize cursorBox(bg.width(), elementSide);
+            const QSize cursorBox(backgroundBox.width(), elementSide);
             if (selected && !addPicture(PreviewElement::Kind::Cursor, int(k), cursor(cursorBox),
-                                        bg.left(), top, cursorBox))
+                                        backgroundBox.left(), top, cursorBox))
                 return;
             if (!addPicture(PreviewElement::Kind::Icon, int(k), icon(item.icon), iconLeft,
                             top + iconDrop, {elementSide, elementSide}))

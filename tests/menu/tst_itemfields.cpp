@@ -83,7 +83,7 @@ private Q_SLOTS:
     void changeWritesOnlyTheLoadedItem();
     void longTextsReadFromAFileStayWhole_data();
     void longTextsReadFromAFileStayWhole();
-    void nameLengthLimitValidator();
+    void nameStopsAtThirtyCharacters();
 };
 
 void TestItemFields::addKeepsTheUntickedFields()
@@ -389,7 +389,7 @@ void TestItemFields::longTextsReadFromAFileStayWhole()
              joinTextLines({line, u"B|b|FILE|b"_s}));
 }
 
-void TestItemFields::nameLengthLimitValidator()
+void TestItemFields::nameStopsAtThirtyCharacters()
 {
     FieldsFixture editor;
     QLineEdit* name = editor.field("NameField");

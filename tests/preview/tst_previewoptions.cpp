@@ -381,7 +381,7 @@ void TestPreviewOptions::optionsRedraw()
     font->setCurrentIndex(font->findText(u"DejaVu Sans"_s));
     QCOMPARE(label()->font.family(), u"DejaVu Sans"_s);
 
-    QLineEdit* sizeText = editor.find<QSpinBox>("FontSize")->findChild<QLineEdit*>();
+    QLineEdit* sizeText = editor.find<QSpinBox>("FontSizeBox")->findChild<QLineEdit*>();
     sizeText->selectAll();
     QTest::keyClicks(sizeText, u"20"_s);
     QCOMPARE(label()->font.pixelSize(), 27);
