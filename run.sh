@@ -9,7 +9,7 @@ for argument in "$@"; do
 done
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh --target tavu tavu-render tavu-check dictionary
+scripts/build.sh --target tavu tavu-render tavu-check
 # A first run starts on the sample workspace, with its main menu open. A menu folder already
 # there is the user's: then nothing is copied, and no file of build/Data is ever overwritten.
 sample=examples/workspace/Data
