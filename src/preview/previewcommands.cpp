@@ -66,6 +66,7 @@ void PreviewCommands::render()
     if (m_scene.end == PreviewScene::End::Completed)
         m_screen.setScreenVisible(true);
     showScene();
+    Q_EMIT pictureChanged();
     m_pictures.endLook();
     if (m_scene.end == PreviewScene::End::Failed)
         m_prompts.error(m_scene.error);
@@ -99,11 +100,13 @@ void PreviewCommands::beginDrawing()
     renderWhenFilesExist();
 }
 
-void PreviewCommands::renderWhenFilesExist()
+bool PreviewCommands::renderWhenFilesExist()
 {
-    if (m_drawing && fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) &&
-        fileExists(m_state.cfgPath()))
-        render();
+    if (!m_drawing || !fileExists(m_state.menuFolderPath(u"\\mnu\\main.mnu"_s)) ||
+        !fileExists(m_state.cfgPath()))
+        return false;
+    render();
+    return true;
 }
 
 void PreviewCommands::hideScreen()
@@ -116,16 +119,20 @@ void PreviewCommands::applyScreenSize()
 {
     m_screen.setScreenSize(m_options.screenSize());
     showScene();
+    Q_EMIT pictureChanged();
 }
 
 void PreviewCommands::refresh()
 {
     const bool shown = m_options.startButtonShown();
-    if (m_scene.stage.startButtonShown != shown) {
+    const bool startButtonToggled = m_scene.stage.startButtonShown != shown;
+    if (startButtonToggled) {
         m_scene.stage.startButtonShown = shown;
         showScene();
     }
-    renderWhenFilesExist();
+    // The render tells of the new picture itself.
+    if (!renderWhenFilesExist() && startButtonToggled)
+        Q_EMIT pictureChanged();
 }
 
 void PreviewCommands::refreshWhenAutoUpdating()
@@ -134,9 +141,9 @@ void PreviewCommands::refreshWhenAutoUpdating()
         refresh();
 }
 
+// The new size is already applied: the box tells of a new choice before the user's pick.
 void PreviewCommands::chooseScreenSize()
 {
-    applyScreenSize();
     refresh();
 }
 
@@ -201,5 +208,4 @@ void PreviewCommands::showScene()
 {
     m_image = paintPreview(m_scene, m_screen.screenSize());
     m_screen.showPicture(m_image);
-    Q_EMIT pictureChanged();
 }

@@ -67,11 +67,12 @@ private:
     PreviewInput renderInput(QSize screen) const;
     void chooseBackgroundColour();
     void chooseWallpaperFile();
-    // Renders only when main.mnu and the file at CfgPath both exist.
-    void renderWhenFilesExist();
+    // Renders only when main.mnu and the file at CfgPath both exist; true when it rendered.
+    bool renderWhenFilesExist();
     // Sizes and centres the screen as the size box says, without a render; whoever sets the
     // size box, the user or the restored settings.
     void applyScreenSize();
+    // Paints the scene as it is into the screen; the caller tells of the new picture.
     void showScene();
     void watchDrawnFiles();
 

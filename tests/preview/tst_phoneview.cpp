@@ -207,6 +207,8 @@ void TestPhoneView::allScreensFollowThePreview_data()
     QTest::addColumn<QStringList>("options");
     QTest::newRow("as the editor starts") << QString() << QStringList();
     QTest::newRow("numbering") << u"numbering"_s << QStringList{u"--digits"_s};
+    QTest::newRow("the start button left out")
+        << u"start button"_s << QStringList{u"--no-start-button"_s};
     QTest::newRow("the cursor on the last item")
         << u"cursor"_s << QStringList{u"--cursor"_s, u"7"_s};
     QTest::newRow("an unsaved line of menu.cfg") << u"menu.cfg"_s << QStringList();
@@ -223,6 +225,8 @@ void TestPhoneView::allScreensFollowThePreview()
     TempWorkspace edited;
     if (change == u"numbering"_s) {
         editor().find<QCheckBox>("NumberingBox")->click();
+    } else if (change == u"start button"_s) {
+        editor().find<QCheckBox>("StartButtonBox")->click();
     } else if (change == u"cursor"_s) {
         QTest::keyClick(canvas(), Qt::Key_End);
     } else if (change == u"menu.cfg"_s) {
