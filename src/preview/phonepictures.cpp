@@ -1,5 +1,8 @@
 #include "phonepictures.h"
 
+#include <QImageWriter>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,11 +35,6 @@ constexpr std::array<Glyph, 10> digitGlyphs = {{
     {0b01110, 0b10001, 0b10001, 0b01111, 0b00001, 0b00010, 0b01100},
 }};
 constexpr Glyph timesGlyph = {0b00000, 0b00000, 0b10001, 0b01010, 0b00100, 0b01010, 0b10001};
-
-QString sizeCaption(QSize size)
-{
-    return QString::number(size.width()) + u'x' + QString::number(size.height());
-}
 
 int captionWidth(const QString& caption)
 {
@@ -76,6 +74,11 @@ const QList<QSize>& phoneScreenSizes()
 {
     static const QList<QSize> sizes = {{130, 130}, {132, 176}, {240, 320}};
     return sizes;
+}
+
+QString screenSizeText(QSize size)
+{
+    return QString::number(size.width()) + u'x' + QString::number(size.height());
 }
 
 namespace {
@@ -136,6 +139,19 @@ QImage enlarged(const QImage& picture, int factor)
     return enlargedPart(picture, factor, QRect(QPoint(0, 0), picture.size() * factor));
 }
 
+QString writeEnlargedPng(const QString& path, const QImage& picture, int zoom)
+{
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!writer.write(enlarged(picture, zoom)))
+        return writer.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
 QList<QRect> sideBySidePlaces(const QList<QSize>& sizes)
 {
     int tallest = 0;
@@ -168,7 +184,7 @@ QImage screensSideBySide(const QList<QImage>& screens)
         for (int y = 0; y < screen.height(); ++y)
             std::memcpy(picture.scanLine(place.top() + y) + place.left() * sizeof(QRgb),
                         screen.constScanLine(y), size_t(screen.width()) * sizeof(QRgb));
-        const QString caption = sizeCaption(place.size());
+        const QString caption = screenSizeText(place.size());
         drawCaption(picture, caption,
                     QPoint(place.center().x() - captionWidth(caption) / 2, captionTop));
     }

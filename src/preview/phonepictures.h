@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 // Pictures of phone screens made larger for a PC screen, and the three screens side by side.
 // The phone view and tavu-render both make their pictures with these, so a picture saved from
@@ -12,6 +13,8 @@
 
 // The screen sizes the menu is drawn for, smallest first: 130x130, 132x176 and 240x320.
 const QList<QSize>& phoneScreenSizes();
+// A screen size as it is written: "240x320".
+QString screenSizeText(QSize size);
 
 // The zoom steps: each phone pixel becomes a square of 1 to 8 pixels a side.
 constexpr int smallestZoom = 1;
@@ -29,6 +32,9 @@ void enlargeInto(QImage& image, QPoint at, const QImage& picture, qreal factor,
                  const QRect& target);
 // The whole picture made a whole factor larger.
 QImage enlarged(const QImage& picture, int factor);
+// Writes the picture made zoom times larger as a PNG file, in one step: the file is the old one
+// or the new one, never a part. Empty when it was written, else why not.
+QString writeEnlargedPng(const QString& path, const QImage& picture, int zoom);
 
 // The grey the screens stand on side by side, and the colour of the sizes under them.
 QColor phonePicturesGround();

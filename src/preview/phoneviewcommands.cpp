@@ -17,10 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -270,9 +268,7 @@ void PhoneViewCommands::savePicture()
                       ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                       : m_pictureFolder;
     const QString shown =
-        m_view.allScreensBox()->isChecked()
-            ? u"all-sizes"_s
-            : QString::number(picture.width()) + u'x' + QString::number(picture.height());
+        m_view.allScreensBox()->isChecked() ? u"all-sizes"_s : screenSizeText(picture.size());
     spec.defaultName = u"menu-%1-%2x.png"_s.arg(shown).arg(zoom);
     QString path = m_prompts.saveFileName(spec);
     if (path.isEmpty())
@@ -282,16 +278,7 @@ void PhoneViewCommands::savePicture()
     if (fileExists(path) &&
         !m_prompts.ask(programCaption(), translate("Файл уже существует. Заменить?")))
         return;
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (!writer.write(enlarged(picture, zoom)))
-        reason = writer.errorString();
-    else if (!file.commit())
-        reason = file.errorString();
-    if (!reason.isEmpty()) {
+    if (const QString reason = writeEnlargedPng(path, picture, zoom); !reason.isEmpty()) {
         m_prompts.error(translate("Не удаётся записать файл \"%1\":\n%2")
                             .arg(QDir::toNativeSeparators(path), reason));
         return;

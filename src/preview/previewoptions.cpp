@@ -2,8 +2,8 @@
 
 #include "common/roundedpanel.h"
 #include "common/screenreader.h"
-#include "common/strings1251.h"
 #include "common/translate.h"
+#include "phonepictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,9 +79,9 @@ PreviewOptions::PreviewOptions(QWidget* parent)
     m_fontSize->setAccessibleName(translate("Размер шрифта"));
 
     m_size = named(new QComboBox(this), "SizeBox");
-    m_size->addItems(
-        {QStringLiteral("130x130"), QStringLiteral("132x176"), QStringLiteral("240x320")});
-    m_size->setCurrentIndex(2);
+    for (const QSize size : phoneScreenSizes())
+        m_size->addItem(screenSizeText(size));
+    m_size->setCurrentIndex(int(phoneScreenSizes().size()) - 1);
     m_size->setGeometry(6, 46, 84, 22);
     m_size->setAccessibleName(translate("Размер экрана"));
     labelDropDownForScreenReaders(m_size);
@@ -200,8 +200,7 @@ void PreviewOptions::chooseWallpaper(bool wallpaper)
 
 QSize PreviewOptions::screenSize() const
 {
-    const auto [width, height] = splitAtChar(m_size->currentText(), u'x');
-    return QSize(width.toInt(), height.toInt());
+    return phoneScreenSizes().value(m_size->currentIndex(), phoneScreenSizes().constLast());
 }
 
 bool PreviewOptions::startButtonShown() const

@@ -3,7 +3,6 @@
 
 #include "common/messagelanguage.h"
 #include "common/paths.h"
-#include "common/strings1251.h"
 #include "common/textfile.h"
 #include "common/translate.h"
 #include "preview/phonepictures.h"
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,7 +37,7 @@ struct Job
     quint8 cursor = 0;
     int zoom = smallestZoom;
     // The screen sizes drawn: one, or all three side by side.
-    QList<QSize> screens{QSize(240, 320)};
+    QList<QSize> screens{phoneScreenSizes().constLast()};
     QString output;
 };
 
@@ -55,13 +53,14 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, Job& job)
     job.output = arguments.at(1);
 
     if (parser.isSet(u"size"_s)) {
-        static const QStringList sizes = {u"130x130"_s, u"132x176"_s, u"240x320"_s};
         const QString size = parser.value(u"size"_s);
-        if (!sizes.contains(size))
+        const auto chosen =
+            std::find_if(phoneScreenSizes().begin(), phoneScreenSizes().end(),
+                         [&size](QSize screen) { return screenSizeText(screen) == size; });
+        if (chosen == phoneScreenSizes().end())
             return translate("Размер экрана \"%1\": возможны 130x130, 132x176 и 240x320.")
                 .arg(size);
-        const auto [width, height] = splitAtChar(size, u'x');
-        job.screens = {QSize(width.toInt(), height.toInt())};
+        job.screens = {*chosen};
     }
     if (parser.isSet(u"all-sizes"_s)) {
         if (parser.isSet(u"size"_s))
@@ -216,10 +215,9 @@ int main(int argc, char* argv[])
         return Failed;
     }
     const QImage picture = screens.size() == 1 ? screens.constFirst() : screensSideBySide(screens);
-    QImageWriter writer(job.output, "png");
-    if (!writer.write(enlarged(picture, job.zoom))) {
+    if (const QString reason = writeEnlargedPng(job.output, picture, job.zoom); !reason.isEmpty()) {
         printLine(stderr, translate("Не удаётся записать файл \"%1\":\n%2")
-                              .arg(QDir::toNativeSeparators(job.output), writer.errorString()));
+                              .arg(QDir::toNativeSeparators(job.output), reason));
         return Failed;
     }
     return Rendered;
