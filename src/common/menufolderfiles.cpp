@@ -4,16 +4,6 @@
 
 #include <QDir>
 
-namespace {
-
-bool isBelow(const QString& folder, const QString& path)
-{
-    return !folder.isEmpty() && path.size() > folder.size() && path.startsWith(folder) &&
-           (folder.endsWith(u'/') || path.at(folder.size()) == u'/');
-}
-
-} // namespace
-
 MenuFolderFiles::MenuFolderFiles(const QString& menuFolder)
     : m_folder(menuFolder), m_root(QDir::cleanPath(QDir(menuFolder).absolutePath()))
 {
@@ -32,12 +22,12 @@ QFileInfo MenuFolderFiles::findBelow(const QString& backslashTail)
     const QString path = QDir::cleanPath(joinPath(m_root, backslashTail));
     if (path == m_root)
         return QFileInfo(path);
-    if (!isBelow(m_root, path))
+    if (!isBelowFolder(m_root, path))
         return QFileInfo();
     // Looking for a link first also tells, for a file that is none, whether it is there.
     const QFileInfo file(path);
     if (file.isSymLink())
-        return isBelow(canonicalRoot(), file.canonicalFilePath()) ? file : QFileInfo();
+        return isBelowFolder(canonicalRoot(), file.canonicalFilePath()) ? file : QFileInfo();
     return folderStaysInside(folderPart(path)) ? file : QFileInfo();
 }
 
@@ -49,7 +39,7 @@ bool MenuFolderFiles::folderStaysInside(const QString& folder)
         const QString real = QFileInfo(folder).canonicalFilePath();
         // A folder that does not exist holds no file to read either.
         const bool inside =
-            real.isEmpty() || real == canonicalRoot() || isBelow(canonicalRoot(), real);
+            real.isEmpty() || real == canonicalRoot() || isBelowFolder(canonicalRoot(), real);
         found = m_foldersInside.insert(folder, inside);
     }
     return *found;

@@ -30,6 +30,12 @@ QString extensionPart(const QString& path)
     return dot < 0 ? QString() : name.sliced(dot);
 }
 
+bool isBelowFolder(const QString& folder, const QString& path)
+{
+    return !folder.isEmpty() && path.size() > folder.size() && path.startsWith(folder) &&
+           (folder.endsWith(u'/') || path.at(folder.size()) == u'/');
+}
+
 bool fileExists(const QString& path)
 {
     // Only a plain file counts: a pipe or a device named like a picture or a menu would make

@@ -15,6 +15,9 @@ QString folderPart(const QString& path);
 // The extension of a file name or path, from its last dot, the dot included ("" without one).
 QString extensionPart(const QString& path);
 
+// True when path lies below folder, not at it; both are clean and written with "/".
+bool isBelowFolder(const QString& folder, const QString& path);
+
 // True for a plain file (or a link to one); folders, pipes and devices are no files here.
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "common/translate.h"
+#include "phonefileplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,8 +252,7 @@ QString PhoneFetch::placeFetched(const QString& localPath, const QString& relati
     }
     m_report.fetched.append(relative);
     m_report.bytesFetched += fetched->size;
-    m_record->remember(u'\\' + (m_phoneFolder + file.folder + QStringList{file.name}).join(u'\\'),
-                       *fetched);
+    m_record->remember(phonePathText({m_phoneFolder + file.folder, file.name}), *fetched);
     return QString();
 }
 

@@ -64,7 +64,7 @@ bool isWithin(const QString& path, const QString& folder)
 {
     const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    return inner == outer || inner.startsWith(outer + u'/');
+    return inner == outer || isBelowFolder(outer, inner);
 }
 
 // --fetch PHONEFOLDER LOCALFOLDER, --ls PHONEFOLDER: checked.
