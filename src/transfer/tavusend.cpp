@@ -10,6 +10,7 @@
 #include "common/translate.h"
 #include "links/phonedrives.h"
 #include "transfer/bluetoothphones.h"
+#include "transfer/obexphonebrowser.h"
 #include "transfer/phonefetch.h"
 #include "transfer/phonefileplace.h"
 #include "transfer/phonesend.h"
@@ -163,9 +164,8 @@ class PhoneJob : public QObject
 {
 public:
     PhoneJob(const Request& request, QDBusConnection systemBus, QDBusConnection sessionBus)
-        : m_request(request), m_finder(std::move(systemBus)),
-          m_send(sessionBus, request.programDir), m_fetch(sessionBus, request.programDir),
-          m_session(sessionBus)
+        : m_request(request), m_finder(systemBus), m_send(sessionBus, request.programDir),
+          m_fetch(sessionBus, request.programDir), m_browser(systemBus, sessionBus)
     {
         connect(&m_finder, &PhoneFinder::found, this, &PhoneJob::phonesFound);
         connect(&m_send, &PhoneSend::progress, this, &PhoneJob::showProgress);
@@ -181,7 +181,7 @@ public:
         if (m_request.kind == Request::Kind::ListPhones || m_request.phone.isEmpty())
             m_finder.find();
         else
-            send(m_request.phone);
+            runFor(m_request.phone);
     }
 
 private:
@@ -195,7 +195,7 @@ private:
             return QCoreApplication::exit(problem.isEmpty() ? Arrived : Failed);
         }
         if (phones.size() == 1)
-            return send(phones.first().address);
+            return runFor(phones.first().address);
         if (phones.isEmpty()) {
             printLine(stderr,
                       translate("Нет сопряжённого телефона, принимающего файлы по Bluetooth."));
@@ -209,7 +209,7 @@ private:
         QCoreApplication::exit(Usage);
     }
 
-    void send(const QString& address)
+    void runFor(const QString& address)
     {
         if (m_request.kind == Request::Kind::Fetch)
             return m_fetch.fetch(address, m_request.phoneFolder, m_request.localFolder,
@@ -263,41 +263,29 @@ private:
     // One line an entry: its type, its size and its name, apart by tabs.
     void listFolder(const QString& address)
     {
-        const auto failed = [](const ObexOutcome& outcome) {
-            if (outcome.done())
-                return false;
-            printLine(stderr, outcome.reason);
-            QCoreApplication::exit(Failed);
-            return true;
-        };
-        m_session.open(address, [this, failed](const ObexOutcome& opened) {
-            if (failed(opened))
-                return;
-            m_session.changeFolder(
-                m_request.phoneFolder, false, [this, failed](const ObexOutcome& entered) {
-                    if (failed(entered))
-                        return;
-                    m_session.listFolder([failed](const QList<PhoneEntry>& entries,
-                                                  const ObexOutcome& listed) {
-                        if (failed(listed))
-                            return;
-                        for (const PhoneEntry& entry : entries)
-                            printLine(stdout,
-                                      (entry.isFolder
-                                           ? u"folder\t-\t"_s
-                                           : u"file\t"_s + QString::number(entry.size) + u'\t') +
-                                          entry.name);
-                        QCoreApplication::exit(Arrived);
-                    });
+        connect(&m_browser, &PhoneBrowser::folderListed, this,
+                [](const QString&, const QStringList&, const QList<PhoneEntry>& entries,
+                   const QString& problem) {
+                    if (!problem.isEmpty()) {
+                        printLine(stderr, problem);
+                        return QCoreApplication::exit(Failed);
+                    }
+                    for (const PhoneEntry& entry : entries)
+                        printLine(stdout,
+                                  (entry.isFolder
+                                       ? u"folder\t-\t"_s
+                                       : u"file\t"_s + QString::number(entry.size) + u'\t') +
+                                      entry.name);
+                    QCoreApplication::exit(Arrived);
                 });
-        });
+        m_browser.listFolder(address, m_request.phoneFolder);
     }
 
     const Request m_request;
     PhoneFinder m_finder;
     PhoneSend m_send;
     PhoneFetch m_fetch;
-    ObexSession m_session;
+    ObexPhoneBrowser m_browser;
     QString m_progressFile;
     int m_progressTenths = -1;
 };
