@@ -34,7 +34,6 @@
 #include "preview/scenebuilder.h"
 #include "settingscommands.h"
 #include "transfer/fetchcommands.h"
-#include "transfer/obexphonebrowser.h"
 #include "transfer/phonefetchdialog.h"
 #include "transfer/sendcommands.h"
 #include "transfer/senddestinationdialog.h"
@@ -42,7 +41,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -168,8 +166,6 @@ void MainWindow::createCommands()
                                                 *m_phoneView, m_commands);
     m_send = new SendCommands(m_state, m_prompts, *m_cfgPage->cfgList(), m_menuPage->menuLines(),
                               m_commands);
-    m_phoneBrowser = new ObexPhoneBrowser(QDBusConnection::systemBus(),
-                                          QDBusConnection::sessionBus(), m_commands);
     m_fetch = new FetchCommands(m_state, m_prompts, m_commands);
     m_checkWindow = new CheckWindow(this);
     m_checkCommands = new CheckCommands(m_state, m_menuPage->menuLines(), *m_cfgPage->cfgList(),
@@ -347,7 +343,7 @@ void MainWindow::attachDialogs(const Dialogs& dialogs)
     m_iconField->setChooser(dialogs.chooser);
     m_cfgValues->setChooser(dialogs.chooser);
     m_linkTypes->setPicker(PickerKind::MenuFile, dialogs.chooser);
-    dialogs.phoneFolders.setPhoneBrowser(*m_phoneBrowser);
+    dialogs.phoneFolders.setPhoneBrowser(m_fetch->phoneBrowser());
     m_linkTypes->setPicker(PickerKind::PhoneFolder, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::PhoneFile, dialogs.phoneFolders);
     m_linkTypes->setPicker(PickerKind::EntryAddress, dialogs.entryPoints);

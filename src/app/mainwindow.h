@@ -22,7 +22,6 @@ class LanguageCommands;
 class LinkTypeCommands;
 class MenuEditorPage;
 class MenuFiles;
-class ObexPhoneBrowser;
 class OptionsPanel;
 class PhoneFetchDialog;
 class PhoneFolderPicker;
@@ -133,7 +132,6 @@ private:
     PhoneViewCommands* m_phoneViewCommands = nullptr;
     SendCommands* m_send = nullptr;
     // The phones' own folders, browsed by the phone folder picker.
-    ObexPhoneBrowser* m_phoneBrowser = nullptr;
     FetchCommands* m_fetch = nullptr;
     CheckWindow* m_checkWindow = nullptr;
     CheckCommands* m_checkCommands = nullptr;

@@ -3,6 +3,7 @@
 #include "bluetoothphones.h"
 #include "common/appstate.h"
 #include "common/translate.h"
+#include "obexphonebrowser.h"
 #include "phonefetch.h"
 #include "phonefetchdialog.h"
 #include "phonefileplace.h"
@@ -16,7 +17,9 @@ using namespace Qt::StringLiterals;
 FetchCommands::FetchCommands(AppState& state, Prompts& prompts, QObject* parent)
     : QObject(parent), m_state(state), m_prompts(prompts),
       m_phoneFinder(new PhoneFinder(QDBusConnection::systemBus(), this)),
-      m_fetch(new PhoneFetch(QDBusConnection::sessionBus(), state.programDir(), this))
+      m_fetch(new PhoneFetch(QDBusConnection::sessionBus(), state.programDir(), this)),
+      m_phoneBrowser(
+          new ObexPhoneBrowser(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), this))
 {
     setObjectName(u"FetchCommands"_s);
     connect(m_phoneFinder, &PhoneFinder::found, this,

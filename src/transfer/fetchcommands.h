@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AppState;
+class PhoneBrowser;
 class PhoneFetch;
 class PhoneFetchDialog;
 class PhoneFinder;
@@ -14,6 +15,8 @@ struct PhoneFetchReport;
 // in Data\backup\<date and time>\ when they differ, the dialog showing the progress and, at the
 // end, each file fetched, kept and failed. The open menu file and menu.cfg then change on disk,
 // and their owners read them again as for any change on disk.
+//
+// It also gives the phone folder picker the phones' own folders to browse.
 class FetchCommands : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     void setDialog(PhoneFetchDialog& dialog);
 
     void fetchFromPhone();
+
+    // The phones' own folders over Bluetooth, for the phone folder picker.
+    PhoneBrowser& phoneBrowser() const { return *m_phoneBrowser; }
 
 Q_SIGNALS:
     // Files of the menu folder came from the phone: the lists of menu files and the preview may
@@ -39,4 +45,5 @@ private:
     PhoneFetchDialog* m_dialog = nullptr;
     PhoneFinder* m_phoneFinder;
     PhoneFetch* m_fetch;
+    PhoneBrowser* m_phoneBrowser;
 };
