@@ -9,8 +9,8 @@
 #include "check/checkwindow.h"
 #include "common/appstate.h"
 #include "common/paths.h"
-#include "common/readonlyfield.h"
 #include "common/translate.h"
+#include "folderbar.h"
 #include "languagecommands.h"
 #include "links/entrypointpicker.h"
 #include "links/filechooser.h"
@@ -41,9 +41,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -75,7 +73,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& command
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    buildFolderBar();
+    m_folderBar = new FolderBar(m_state, this);
     buildPages();
     buildRightColumn();
     createCommands();
@@ -88,35 +86,6 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, const QString& command
 MainWindow::~MainWindow()
 {
     delete m_commands;
-}
-
-void MainWindow::buildFolderBar()
-{
-    auto* label = new QLabel(translate("Папка с меню \"Пуск\" (sMenu):"), this);
-    label->setGeometry(8, 6, 200, 22);
-    m_menuFolderEdit = new QLineEdit(this);
-    m_menuFolderEdit->setObjectName(u"MenuFolderField"_s);
-    makeReadOnly(m_menuFolderEdit);
-    m_menuFolderEdit->setGeometry(210, 5, 410, 24);
-    m_menuFolderEdit->installEventFilter(this);
-    label->setBuddy(m_menuFolderEdit);
-    m_menuFolderEdit->setAccessibleName(label->text());
-    m_browseMenuFolder = new QToolButton(this);
-    m_browseMenuFolder->setObjectName(u"BrowseMenuFolderButton"_s);
-    m_browseMenuFolder->setText(u"..."_s);
-    m_browseMenuFolder->setToolTip(translate("Выбрать папку с меню \"Пуск\""));
-    m_browseMenuFolder->setAccessibleName(m_browseMenuFolder->toolTip());
-    m_browseMenuFolder->setGeometry(900, 5, 30, 24);
-    m_fetchFromPhone = new QPushButton(translate("Получить с телефона..."), this);
-    m_fetchFromPhone->setObjectName(u"FetchFromPhoneButton"_s);
-    m_fetchFromPhone->setToolTip(
-        translate("Получить папку меню с телефона по Bluetooth; изменённые здесь файлы "
-                  "сохраняются в Data\\backup"));
-    m_fetchFromPhone->setGeometry(624, 5, 172, 24);
-    m_check = new QPushButton(translate("Проверить (F9)"), this);
-    m_check->setObjectName(u"CheckButton"_s);
-    m_check->setToolTip(translate("Проверить папку меню перед отправкой на телефон"));
-    m_check->setGeometry(800, 5, 96, 24);
 }
 
 void MainWindow::buildPages()
@@ -179,11 +148,8 @@ void MainWindow::wireCommands()
 {
     connect(m_actions->quitAction, &QAction::triggered, m_optionsPanel, &OptionsPanel::quit);
     connect(m_optionsPanel, &OptionsPanel::quitConfirmed, this, &MainWindow::endProgram);
-    connect(m_browseMenuFolder, &QToolButton::clicked, m_menuFiles, &MenuFiles::chooseMenuFolder);
-    connect(&m_state, &AppState::menuFolderChanged, m_menuFolderEdit,
-            [this](const QString& folder) {
-                m_menuFolderEdit->setText(QDir::toNativeSeparators(folder));
-            });
+    connect(m_folderBar->browseButton(), &QToolButton::clicked, m_menuFiles,
+            &MenuFiles::chooseMenuFolder);
     connect(m_menuFiles, &MenuFiles::menuFolderChosen, this, &MainWindow::loadWorkspace);
     connect(m_settings, &SettingsCommands::menuFolderRestored, this, &MainWindow::loadWorkspace);
     connect(m_menuFiles, &MenuFiles::previewRefreshRequested, m_preview, &PreviewCommands::refresh);
@@ -199,12 +165,14 @@ void MainWindow::wireCommands()
     connect(m_send, &SendCommands::bluetoothAnswers, this, &MainWindow::rewordToolWarnings);
     connect(m_optionsPanel, &OptionsPanel::cobexSetupRequested, m_send,
             &SendCommands::startCobexSetup);
-    connect(m_fetchFromPhone, &QPushButton::clicked, m_fetch, &FetchCommands::fetchFromPhone);
+    connect(m_folderBar->fetchButton(), &QPushButton::clicked, m_fetch,
+            &FetchCommands::fetchFromPhone);
     // What came from the phone may add menu files and pictures; the open files themselves are
     // read again by their owners, as for any change on disk.
     connect(m_fetch, &FetchCommands::filesFetched, m_menuFiles, &MenuFiles::refreshMenuLists);
     connect(m_fetch, &FetchCommands::filesFetched, m_preview, &PreviewCommands::refresh);
-    connect(m_check, &QPushButton::clicked, m_checkCommands, &CheckCommands::runCheck);
+    connect(m_folderBar->checkButton(), &QPushButton::clicked, m_checkCommands,
+            &CheckCommands::runCheck);
     connect(m_actions->checkAction, &QAction::triggered, m_checkCommands, &CheckCommands::runCheck);
     connect(m_checkCommands, &CheckCommands::menuLineRequested, this, &MainWindow::showMenuLine);
     connect(m_checkCommands, &CheckCommands::cfgLineRequested, this, &MainWindow::showCfgLine);
@@ -247,7 +215,6 @@ void MainWindow::runCreationSequence()
     const QString dictionaryProblem = m_language->loadDictionary();
     const bool workspaceLoaded = m_settings->readSettings();
     m_optionsPanel->setLanguageAvailable(m_language->hasDictionary());
-    m_menuFolderEdit->setText(QDir::toNativeSeparators(m_state.menuFolder()));
     m_pages->show();
     m_bufferCommands->loadBufferFile();
     // The settings have loaded the menu folder's menu.cfg unless they kept the defaults.
@@ -325,15 +292,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->setAccepted(m_quitConfirmed);
     if (!m_quitConfirmed)
         m_optionsPanel->quit();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_menuFolderEdit && event->type() == QEvent::MouseButtonDblClick) {
-        m_browseMenuFolder->click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::attachDialogs(const Dialogs& dialogs)

@@ -13,6 +13,7 @@ class CheckCommands;
 class CheckWindow;
 class EntryPointPicker;
 class FetchCommands;
+class FolderBar;
 class FileChooser;
 class IconFieldCommands;
 class ItemEditor;
@@ -31,10 +32,8 @@ class PreviewCommands;
 class PreviewOptions;
 class PreviewScreen;
 class Prompts;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class SaveNameDialog;
 class SendCommands;
 class SendDestinationDialog;
@@ -79,12 +78,10 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void runCreationSequence();
     void startEditing();
-    void buildFolderBar();
     void buildPages();
     void buildRightColumn();
     void createCommands();
@@ -105,10 +102,7 @@ private:
     const QString m_commandLineFile;
     bool m_quitConfirmed = false;
 
-    QLineEdit* m_menuFolderEdit = nullptr;
-    QToolButton* m_browseMenuFolder = nullptr;
-    QPushButton* m_check = nullptr;
-    QPushButton* m_fetchFromPhone = nullptr;
+    FolderBar* m_folderBar = nullptr;
     QTabWidget* m_pages = nullptr;
     MenuEditorPage* m_menuPage = nullptr;
     CfgEditorPage* m_cfgPage = nullptr;
