@@ -78,8 +78,7 @@ void CfgFileCommands::cfgFileChangedOnDisk(const QString& path)
         m_diskChanges.linesToTake(path, m_page.cfgList()->lines(), m_state.cfgChanged());
     if (!lines)
         return;
-    m_page.cfgList()->setLines(*lines);
-    m_page.history().clear();
+    showLines(*lines);
     m_state.setCfgChanged(false);
     m_values.resetEditorArea();
     m_page.statusLine()->showStatus(DiskChanges::reloadedStatus(path));
@@ -99,8 +98,7 @@ bool CfgFileCommands::loadWorkspaceCfg()
     if (found) {
         m_page.fileNameLabel()->setText(QDir::toNativeSeparators(path));
     } else {
-        m_page.cfgList()->setLines(m_page.defaultLines()->lines());
-        m_page.history().clear();
+        showLines(m_page.defaultLines()->lines());
         m_page.fileNameLabel()->setText(translate("Не найден ") + QDir::toNativeSeparators(path));
     }
     m_page.cfgList()->setEnabled(true);
@@ -171,9 +169,15 @@ bool CfgFileCommands::readLinesFrom(const QString& path)
     const std::optional<QStringList> lines = readLinesOrReport(path, m_prompts);
     if (!lines)
         return false;
-    m_page.cfgList()->setLines(*lines);
-    m_page.history().clear();
+    showLines(*lines);
     return true;
+}
+
+// Lines read anew have no history to undo into.
+void CfgFileCommands::showLines(const QStringList& lines)
+{
+    m_page.cfgList()->setLines(lines);
+    m_page.history().clear();
 }
 
 void CfgFileCommands::bindToFile(const QString& path)

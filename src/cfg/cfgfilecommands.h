@@ -40,6 +40,7 @@ private:
     // Replaces the lines with the file's; false after showing the error, the lines unchanged.
     bool readLinesFrom(const QString& path);
     // CfgPath and the file name label name the file.
+    void showLines(const QStringList& lines);
     void bindToFile(const QString& path);
     // Writes the lines to the file and clears CfgChanged; false after showing the error.
     bool writeLinesTo(const QString& path);
