@@ -75,8 +75,7 @@ QAction* MenuFiles::addEntry(QMenu* menu, const char* objectName, const QString&
 {
     QAction* entry = menu->addAction(text);
     entry->setObjectName(QString::fromLatin1(objectName));
-    if (command)
-        connect(entry, &QAction::triggered, this, command);
+    connect(entry, &QAction::triggered, this, command);
     return entry;
 }
 
@@ -98,8 +97,8 @@ void MenuFiles::buildMenus()
     addEntry(m_saveMenu, "SaveInMenuFolderEntry", translate("&3 Сохранить в ...\\mnu..."),
              &MenuFiles::saveInMenuFolder);
     m_saveMenu->addSeparator();
-    QAction* send =
-        addEntry(m_saveMenu, "SendEntry", translate("&4 Отправить на телефон..."), nullptr);
+    QAction* send = addEntry(m_saveMenu, "SendEntry", translate("&4 Отправить на телефон..."),
+                             &MenuFiles::sendRequested);
 
     m_listMenu = new QMenu(&m_page);
     m_listMenu->setObjectName(u"ItemListMenu"_s);
@@ -115,16 +114,13 @@ void MenuFiles::buildMenus()
              &MenuFiles::saveInMenuFolder);
     m_listMenu->addSeparator();
     QAction* listSend =
-        addEntry(m_listMenu, "ListSendEntry", translate("&7 Отправить на телефон..."), nullptr);
-    for (QAction* sendEntry : {send, listSend})
-        connect(sendEntry, &QAction::triggered, this, &MenuFiles::sendRequested);
+        addEntry(m_listMenu, "ListSendEntry", translate("&7 Отправить на телефон..."),
+                 &MenuFiles::sendRequested);
     // Sending what changed needs no open file.
-    QAction* sendChanged =
-        addEntry(m_saveMenu, "SendChangedEntry", translate("&5 Отправить всё изменённое"), nullptr);
-    QAction* listSendChanged = addEntry(m_listMenu, "ListSendChangedEntry",
-                                        translate("&8 Отправить всё изменённое"), nullptr);
-    for (QAction* entry : {sendChanged, listSendChanged})
-        connect(entry, &QAction::triggered, this, &MenuFiles::sendChangedRequested);
+    addEntry(m_saveMenu, "SendChangedEntry", translate("&5 Отправить всё изменённое"),
+             &MenuFiles::sendChangedRequested);
+    addEntry(m_listMenu, "ListSendChangedEntry", translate("&8 Отправить всё изменённое"),
+             &MenuFiles::sendChangedRequested);
 
     m_boundFileActions = {save, listSave, send, listSend};
 }

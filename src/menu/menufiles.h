@@ -88,6 +88,7 @@ private:
     void setMenuWindowTitle();
     void setTitles(const QString& caption, const QString& applicationTitle);
     void buildMenus();
+    // command: a handler, or a signal that passes the choice on.
     QAction* addEntry(QMenu* menu, const char* objectName, const QString& text,
                       void (MenuFiles::*command)());
     void popUpAtKeyPoint(QMenu* menu, QToolButton* button);
