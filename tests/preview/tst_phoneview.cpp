@@ -7,6 +7,7 @@
 #include "preview/phoneview.h"
 #include "preview/previewcommands.h"
 #include "support/editorfixture.h"
+#include "support/programrun.h"
 #include "support/tempworkspace.h"
 
 #include <QAccessible>
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QHash>
 #include <QHelpEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -141,10 +141,10 @@ QImage TestPhoneView::rendered(const QStringList& options, const QString& menuFo
         return *found;
     TempWorkspace output;
     const QString picture = output.path(u"out.png"_s);
-    QProcess render;
-    render.start(QStringLiteral(TAVU_RENDER), arguments + QStringList{picture});
-    if (!render.waitForFinished(20000) || render.exitCode() != 0)
-        qWarning("tavu-render: %s", render.readAllStandardError().constData());
+    const ProgramRun render =
+        runToEnd(QStringLiteral(TAVU_RENDER), arguments + QStringList{picture}, output.root());
+    if (render.exitCode != 0)
+        qWarning("tavu-render: %s", qPrintable(render.errors));
     const QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
     m_rendered.insert(arguments, image);
     return image;

@@ -7,11 +7,11 @@
 #include "common/textfile.h"
 #include "menu/menuline.h"
 #include "support/editorfixture.h"
+#include "support/programrun.h"
 
 #include <QComboBox>
 #include <QDirIterator>
 #include <QImage>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -199,13 +199,11 @@ void TestSample::rendersAtEverySize()
     QFETCH(QSize, pixels);
     TempWorkspace output;
     const QString picture = output.path(u"preview.png"_s);
-    QProcess render;
-    render.start(QStringLiteral(TAVU_RENDER), {u"--size"_s, size, u"--program-dir"_s, sampleRoot,
-                                               samplePath(u"\\sMenu"_s), picture});
-    QVERIFY(render.waitForFinished(20000));
-    const QString errors = QString::fromLocal8Bit(render.readAllStandardError());
-    QVERIFY2(render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0,
-             qPrintable(errors));
+    const ProgramRun render = runToEnd(
+        QStringLiteral(TAVU_RENDER),
+        {u"--size"_s, size, u"--program-dir"_s, sampleRoot, samplePath(u"\\sMenu"_s), picture},
+        output.root());
+    QVERIFY2(render.exitCode == 0, qPrintable(render.errors));
     QCOMPARE(QImage(picture).size(), pixels);
 }
 
