@@ -20,7 +20,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <optional>
 
@@ -83,7 +82,10 @@ const CfgKey* nearestKey(const QString& typed)
 {
     const QString lowered = typed.toLower();
     const CfgKey* nearest = nullptr;
-    int best = int(std::min<qsizetype>(std::max<qsizetype>(2, typed.size() / 3), INT_MAX - 1)) + 1;
+    // Close is a third of the letters changed, at least two; no catalogue key is long enough for
+    // more than the cap to matter.
+    constexpr qsizetype mostChanges = 64;
+    int best = int(std::clamp<qsizetype>(typed.size() / 3, 2, mostChanges)) + 1;
     for (const CfgKey& key : keyCatalogue()) {
         const int distance =
             editDistanceBelow(lowered, QString::fromLatin1(key.name).toLower(), best);

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void cfgFileItself_data();
     void cfgFileItself();
     void openDocumentsStandInForTheFiles();
+    void checkEndsWhenAskedToStop();
 };
 
 void TestWorkspaceCheck::cleanWorkspaceHasNoFindings()
@@ -427,6 +428,21 @@ void TestWorkspaceCheck::openDocumentsStandInForTheFiles()
     QVERIFY2(findings.size() == 1, qPrintable(describe(findings)));
     QCOMPARE(findings.first().file, workspace.file(u"data/menu.cfg"_s));
     QCOMPARE(findings.first().line, 2);
+}
+
+// A check replaced by a newer one is asked to stop: it ends early rather than reading on.
+void TestWorkspaceCheck::checkEndsWhenAskedToStop()
+{
+    CleanWorkspace workspace;
+    for (int unknown = 0; unknown < 100; ++unknown)
+        workspace.cfg.append(u"UnknownKey%1 :1"_s.arg(unknown));
+    QCOMPARE(workspace.check().size(), 100);
+
+    int asked = 0;
+    const QList<Finding> findings = checkWorkspace(
+        {workspace.menuFolder(), workspace.root.root(), {}}, [&asked] { return ++asked > 10; });
+    QVERIFY2(findings.size() <= 10, qPrintable(describe(findings)));
+    QVERIFY(asked <= 12);
 }
 
 QTEST_MAIN(TestWorkspaceCheck)
