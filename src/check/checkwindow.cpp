@@ -107,7 +107,8 @@ void CheckWindow::showFindings(const QList<Finding>& findings, const QString& me
     m_checking = false;
     m_model->setFindings(findings, menuFolder);
     showSummary();
-    for (int column = 0; column < 3; ++column)
+    // The message, last, takes the width that is left.
+    for (int column = 0; column < m_model->columnCount() - 1; ++column)
         m_list->resizeColumnToContents(column);
     if (!findings.isEmpty())
         m_list->setCurrentIndex(m_model->index(0, 0));
