@@ -37,6 +37,13 @@ const PhoneDrive& memoryCard()
 {
     return *phoneDriveOf(u"4"_s);
 }
+
+// A phone as the drive list offers it and the tree's root names it.
+QString phoneCaption(const BluetoothPhone& phone)
+{
+    return translate("Телефон: %1").arg(phone.name);
+}
+
 } // namespace
 
 PhoneFolderPicker::PhoneFolderPicker(AppState& state, Prompts& prompts,
@@ -236,7 +243,7 @@ void PhoneFolderPicker::choosePhone(int index)
 void PhoneFolderPicker::showPhone()
 {
     setTreeModel(m_phoneModel);
-    m_phoneModel->setPhone(m_phone.address, translate("Телефон: %1").arg(m_phone.name), m_fileMode);
+    m_phoneModel->setPhone(m_phone.address, phoneCaption(m_phone), m_fileMode);
     m_phoneModel->fetchMore(m_phoneModel->rootIndex());
     m_tree->expand(m_phoneModel->rootIndex());
     m_tree->show();
@@ -258,7 +265,7 @@ void PhoneFolderPicker::fillDriveList()
     for (const PhoneDrive& drive : phoneDrives())
         entries.append(translate(drive.listEntry));
     for (const BluetoothPhone& phone : std::as_const(m_phones))
-        entries.append(translate("Телефон: %1").arg(phone.name));
+        entries.append(phoneCaption(phone));
     m_drives->setLines(entries);
     const QFontMetrics metrics(m_drives->font());
     int width = 110;

@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -133,8 +132,7 @@ void PhoneCanvas::paintEvent(QPaintEvent* event)
     }
     const qreal ratio = devicePixelRatioF();
     const qreal factor = m_zoom * ratio;
-    const QRect whole(QPoint(0, 0), QSize(int(std::ceil(m_picture.width() * factor)),
-                                          int(std::ceil(m_picture.height() * factor))));
+    const QRect whole(QPoint(0, 0), enlargedSize(m_picture, factor));
     const QRect needed = deviceArea(event->rect(), ratio).intersected(whole);
     if (m_enlargedFrom != m_picture.cacheKey() || m_enlargedFactor != factor ||
         !m_enlargedArea.contains(needed)) {

@@ -81,14 +81,19 @@ QString screenSizeText(QSize size)
     return QString::number(size.width()) + u'x' + QString::number(size.height());
 }
 
+QSize enlargedSize(const QImage& picture, qreal factor)
+{
+    return QSize(int(std::ceil(picture.width() * factor)),
+                 int(std::ceil(picture.height() * factor)));
+}
+
 namespace {
 
 // The part of the enlarged picture inside target.
 QRect enlargedArea(const QImage& picture, qreal factor, const QRect& target)
 {
-    const QSize whole(int(std::ceil(picture.width() * factor)),
-                      int(std::ceil(picture.height() * factor)));
-    return factor > 0 ? target.intersected(QRect(QPoint(0, 0), whole)) : QRect();
+    return factor > 0 ? target.intersected(QRect(QPoint(0, 0), enlargedSize(picture, factor)))
+                      : QRect();
 }
 
 } // namespace

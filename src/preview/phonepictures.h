@@ -20,6 +20,8 @@ QString screenSizeText(QSize size);
 constexpr int smallestZoom = 1;
 constexpr int largestZoom = 8;
 
+// The size of a picture made factor times larger, a part of a pixel counted whole.
+QSize enlargedSize(const QImage& picture, qreal factor);
 // A part of a picture made factor times larger: each device pixel of target (in the enlarged
 // picture's pixels) takes the colour of the picture's pixel under its centre, never a blend of
 // neighbours. With a whole factor every pixel becomes a square of factor x factor; a fractional
