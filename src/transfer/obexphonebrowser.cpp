@@ -34,15 +34,11 @@ void ObexPhoneBrowser::listNext()
     m_listing = true;
     const Listing& listing = m_waiting.first();
     const auto walkAndList = [this] {
-        m_session.changeFolder(m_waiting.first().folder, false, [this](const ObexOutcome& entered) {
-            if (answerUnlessDone(entered))
-                return;
-            m_session.listFolder(
-                [this](const QList<PhoneEntry>& entries, const ObexOutcome& listed) {
-                    if (!answerUnlessDone(listed))
-                        answer(entries, QString());
-                });
-        });
+        m_session.listFolder(m_waiting.first().folder,
+                             [this](const QList<PhoneEntry>& entries, const ObexOutcome& listed) {
+                                 if (!answerUnlessDone(listed))
+                                     answer(entries, QString());
+                             });
     };
     if (m_session.isOpen() && m_session.address() == listing.address)
         return walkAndList();

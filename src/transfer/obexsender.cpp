@@ -62,16 +62,12 @@ void ObexSender::sendNext()
     if (m_index == m_files.size())
         return end({});
     const PhoneFilePlace& place = m_places[m_index];
-    m_session.changeFolder(place.folders, m_createFolders, [this](const ObexOutcome& outcome) {
-        if (endUnlessDone(outcome))
-            return;
-        m_transferSize = 0;
-        m_session.putFile(m_files[m_index].localPath, m_places[m_index].fileName,
-                          [this](const ObexOutcome& put) {
-                              if (!endUnlessDone(put))
-                                  fileArrived();
-                          });
-    });
+    m_transferSize = 0;
+    m_session.putFile(place.folders, m_createFolders, m_files[m_index].localPath, place.fileName,
+                      [this](const ObexOutcome& put) {
+                          if (!endUnlessDone(put))
+                              fileArrived();
+                      });
 }
 
 void ObexSender::fileArrived()

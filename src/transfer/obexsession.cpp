@@ -270,14 +270,29 @@ void ObexSession::folderCreated(const QDBusMessage& reply)
     walk();
 }
 
-void ObexSession::listFolder(Listed listed)
+void ObexSession::inFolder(const QStringList& folder, bool createFolders, Done done,
+                           std::function<void()> nextStep)
 {
-    if (!beginSessionStep([this, listed = std::move(listed)](const ObexOutcome& outcome) {
-            listed(std::exchange(m_entries, {}), outcome);
-        }))
-        return;
-    call(obexCall(m_session, Bluetooth::fileTransferInterface, u"ListFolder"_s),
-         &ObexSession::folderListed);
+    changeFolder(
+        folder, createFolders,
+        [done = std::move(done), nextStep = std::move(nextStep)](const ObexOutcome& entered) {
+            if (entered.done())
+                nextStep();
+            else
+                done(entered);
+        });
+}
+
+void ObexSession::listFolder(const QStringList& folder, Listed listed)
+{
+    Done done = [this, listed = std::move(listed)](const ObexOutcome& outcome) {
+        listed(std::exchange(m_entries, {}), outcome);
+    };
+    inFolder(folder, false, done, [this, done] {
+        if (beginSessionStep(done))
+            call(obexCall(m_session, Bluetooth::fileTransferInterface, u"ListFolder"_s),
+                 &ObexSession::folderListed);
+    });
 }
 
 void ObexSession::folderListed(const QDBusMessage& reply)
@@ -300,29 +315,31 @@ void ObexSession::folderListed(const QDBusMessage& reply)
     finishStep({});
 }
 
-void ObexSession::putFile(const QString& localPath, const QString& name, Done done)
+void ObexSession::putFile(const QStringList& folder, bool createFolders, const QString& localPath,
+                          const QString& name, Done done)
+{
+    inFolder(folder, createFolders, done,
+             [this, localPath, name, done] { startTransfer(u"PutFile"_s, localPath, name, done); });
+}
+
+void ObexSession::getFile(const QStringList& folder, const QString& name, const QString& localPath,
+                          Done done)
+{
+    inFolder(folder, false, done,
+             [this, localPath, name, done] { startTransfer(u"GetFile"_s, localPath, name, done); });
+}
+
+// PutFile and GetFile take the same arguments: the local file and the name on the phone.
+void ObexSession::startTransfer(const QString& method, const QString& localPath,
+                                const QString& name, Done done)
 {
     if (!beginSessionStep(std::move(done)))
         return;
-    QDBusMessage put = obexCall(m_session, Bluetooth::fileTransferInterface, u"PutFile"_s);
-    put << localPath << name;
-    startTransfer(put);
-}
-
-void ObexSession::getFile(const QString& name, const QString& localPath, Done done)
-{
-    if (!beginSessionStep(std::move(done)))
-        return;
-    QDBusMessage get = obexCall(m_session, Bluetooth::fileTransferInterface, u"GetFile"_s);
-    get << localPath << name;
-    startTransfer(get);
-}
-
-void ObexSession::startTransfer(const QDBusMessage& call)
-{
+    QDBusMessage transfer = obexCall(m_session, Bluetooth::fileTransferInterface, method);
+    transfer << localPath << name;
     m_transfer.clear();
     m_transferPending = true;
-    this->call(call, &ObexSession::transferStarted);
+    call(transfer, &ObexSession::transferStarted);
 }
 
 void ObexSession::transferStarted(const QDBusMessage& reply)

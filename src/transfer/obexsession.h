@@ -35,10 +35,10 @@ struct ObexOutcome
 
 // One OBEX file transfer session with a phone through the system's OBEX service (org.bluez.obex,
 // obexd) on the bus it is given: Client1.CreateSession with the target "ftp", then, one step at a
-// time, walking to a folder (FileTransfer1.ChangeFolder one folder at a time, ".." to go up,
-// CreateFolder when allowed), listing the current folder (ListFolder), putting a file into it
-// (PutFile, the service reads the local file itself) or getting one of its files (GetFile, the
-// service writes the local file itself). A transfer is followed through its Transfer1 object's
+// time, listing a folder (ListFolder), putting a file into it (PutFile, the service reads the
+// local file itself) or getting one of its files (GetFile, the service writes the local file
+// itself), each after walking to the folder (FileTransfer1.ChangeFolder one folder at a time,
+// ".." to go up, CreateFolder when allowed). A transfer is followed through its Transfer1 object's
 // PropertiesChanged signals (Status queued, active, complete or error; Transferred; Size).
 //
 // Everything is asynchronous: each step returns at once and its answer comes to the function it
@@ -62,15 +62,16 @@ public:
     bool isOpen() const { return !m_session.isEmpty(); }
     QString address() const { return m_address; }
 
-    // Walks to a folder given from the phone's root, the drive first: up to where the current
-    // folder and it part, then down one folder at a time. A missing folder is made only when
-    // allowed; a drive is never made.
-    void changeFolder(const QStringList& folders, bool createFolders, Done done);
-    void listFolder(Listed listed);
-    // Puts the local file into the current folder under this name.
-    void putFile(const QString& localPath, const QString& name, Done done);
-    // Gets the current folder's file of this name into the local file, which the service writes.
-    void getFile(const QString& name, const QString& localPath, Done done);
+    // Each of these first walks to its folder, given from the phone's root, the drive first: up
+    // to where the current folder and it part, then down one folder at a time. A missing folder
+    // is made only when allowed; a drive is never made.
+    void listFolder(const QStringList& folder, Listed listed);
+    // Puts the local file into the folder under this name.
+    void putFile(const QStringList& folder, bool createFolders, const QString& localPath,
+                 const QString& name, Done done);
+    // Gets the folder's file of this name into the local file, which the service writes.
+    void getFile(const QStringList& folder, const QString& name, const QString& localPath,
+                 Done done);
 
     // Ends the step under way as cancelled; a transfer under way is cancelled on the phone.
     void cancel();
@@ -107,11 +108,16 @@ private:
     void fail(ObexOutcome::Kind kind, const QString& reason);
     void failWith(const QDBusMessage& reply, const QString& reason);
     void sessionCreated(const QDBusMessage& reply);
+    // Walks to the folder, then takes the next step, or answers done with why it could not.
+    void inFolder(const QStringList& folder, bool createFolders, Done done,
+                  std::function<void()> nextStep);
+    void changeFolder(const QStringList& folders, bool createFolders, Done done);
     void walk();
     void folderChanged(const QDBusMessage& reply);
     void folderCreated(const QDBusMessage& reply);
     void folderListed(const QDBusMessage& reply);
-    void startTransfer(const QDBusMessage& call);
+    void startTransfer(const QString& method, const QString& localPath, const QString& name,
+                       Done done);
     void transferStarted(const QDBusMessage& reply);
     void applyTransferProperties(const QVariantMap& properties);
     void serviceGone();

@@ -137,16 +137,12 @@ void PhoneFetch::listNext()
         return fetchNext();
     }
     const PhoneFolder folder = m_foldersToList.takeFirst();
-    m_session.changeFolder(m_phoneFolder + folder.phone, false,
-                           [this, folder](const ObexOutcome& entered) {
-                               if (endUnlessDone(entered))
-                                   return;
-                               m_session.listFolder([this, folder](const QList<PhoneEntry>& entries,
-                                                                   const ObexOutcome& listed) {
-                                   if (!endUnlessDone(listed))
-                                       folderListed(folder, entries);
-                               });
-                           });
+    m_session.listFolder(
+        m_phoneFolder + folder.phone,
+        [this, folder](const QList<PhoneEntry>& entries, const ObexOutcome& listed) {
+            if (!endUnlessDone(listed))
+                folderListed(folder, entries);
+        });
 }
 
 void PhoneFetch::folderListed(const PhoneFolder& folder, const QList<PhoneEntry>& entries)
@@ -185,12 +181,8 @@ void PhoneFetch::fetchNext()
     m_temporary = fetchTemporaryPath(pathBelow(m_localFolder, file.local));
     // A temporary file left by a fetch that was cut short is ours.
     QFile::remove(m_temporary);
-    m_session.changeFolder(m_phoneFolder + file.folder, false, [this](const ObexOutcome& entered) {
-        if (!entered.done())
-            return fileTransferred(entered);
-        m_session.getFile(m_files[m_index].name, m_temporary,
-                          [this](const ObexOutcome& transferred) { fileTransferred(transferred); });
-    });
+    m_session.getFile(m_phoneFolder + file.folder, file.name, m_temporary,
+                      [this](const ObexOutcome& transferred) { fileTransferred(transferred); });
 }
 
 // A file the phone did not give is reported and the next one tried, unless the phone or the
