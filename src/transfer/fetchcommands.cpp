@@ -37,7 +37,7 @@ FetchCommands::FetchCommands(AppState& state, Prompts& prompts, QObject* parent)
 void FetchCommands::setDialog(PhoneFetchDialog& dialog)
 {
     m_dialog = &dialog;
-    connect(m_dialog, &PhoneFetchDialog::fetchCancelRequested, m_fetch, &PhoneFetch::cancel);
+    connect(m_dialog, &PhoneFetchDialog::cancelRequested, m_fetch, &PhoneFetch::cancel);
 }
 
 // Nothing is saved first: what the fetch replaces on disk reaches the editor as any change on
@@ -46,7 +46,7 @@ void FetchCommands::fetchFromPhone()
 {
     // One fetch at a time: its window comes forward instead.
     if (m_fetch->isRunning())
-        return m_dialog->showFetching();
+        return m_dialog->showTransfer();
     m_dialog->prepare(m_state.menuFolder());
     m_phoneFinder->find();
     if (m_prompts.exec(*m_dialog) != QDialog::Accepted || m_dialog->chosenPhone().isEmpty())
@@ -55,7 +55,7 @@ void FetchCommands::fetchFromPhone()
     const std::optional<QStringList> folder = phoneFolderPath(m_dialog->phoneFolder(), &problem);
     if (!folder)
         return m_prompts.error(problem);
-    m_dialog->showFetching();
+    m_dialog->showTransfer();
     m_fetch->fetch(m_dialog->chosenPhone(), *folder, m_state.menuFolder(),
                    m_state.programPath(u"\\Data\\backup"_s));
 }

@@ -22,7 +22,7 @@ namespace {
 const QString appletPhoneFolder = u"\\Data\\ZBin\\smenu"_s;
 } // namespace
 
-PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
+PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : PhoneTransferDialog(parent)
 {
     setObjectName(u"PhoneFetchDialog"_s);
     setWindowTitle(translate("Получить с телефона"));
@@ -52,7 +52,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     auto* localLabel = new QLabel(translate("В папку:"), this);
     m_localFolder->setAccessibleName(localLabel->text());
 
-    m_progress = new PhoneTransferProgress("Получено байт", this);
+    PhoneTransferProgress* progress = makeProgress("Получено байт");
     m_summary = new QPlainTextEdit(this);
     m_summary->setObjectName(u"FetchSummary"_s);
     m_summary->setReadOnly(true);
@@ -64,8 +64,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     m_ok = new QPushButton(translate("Получить"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(translate("Отмена"), this);
-    m_cancel->setObjectName(u"CancelButton"_s);
+    QPushButton* cancel = makeCancelButton();
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
@@ -73,7 +72,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(phoneLabel, 0, 0);
     layout->addWidget(m_phone, 0, 1);
@@ -81,7 +80,7 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(folderRow, 1, 1);
     layout->addWidget(localLabel, 2, 0);
     layout->addWidget(m_localFolder, 2, 1);
-    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addWidget(progress, 3, 0, 1, 2);
     layout->addWidget(m_summary, 4, 0, 1, 2);
     layout->addLayout(buttons, 6, 0, 1, 2);
     layout->setColumnStretch(1, 1);
@@ -89,7 +88,6 @@ PhoneFetchDialog::PhoneFetchDialog(QWidget* parent) : QDialog(parent)
 
     connect(m_browse, &QToolButton::clicked, this, &PhoneFetchDialog::pickFolder);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PhoneFetchDialog::setFolderPicker(PickFolder picker)
@@ -100,13 +98,10 @@ void PhoneFetchDialog::setFolderPicker(PickFolder picker)
 
 void PhoneFetchDialog::prepare(const QString& localFolder)
 {
-    m_fetching = false;
     m_localFolder->setText(QDir::toNativeSeparators(localFolder));
-    m_progress->showLine(QString());
     m_summary->clear();
     m_summary->hide();
-    m_cancel->setText(translate("Отмена"));
-    setChoosing(true);
+    prepareChoice();
     adjustSize();
 }
 
@@ -119,9 +114,9 @@ void PhoneFetchDialog::setPhones(const QList<BluetoothPhone>& phones, const QStr
     for (const BluetoothPhone& phone : phones)
         m_phone->addItem(phoneChoiceText(phone), phone.address);
     m_phone->setCurrentIndex(std::max(0, m_phone->findData(chosen)));
-    if (!m_fetching) {
+    if (!isTransferring()) {
         m_ok->setEnabled(!phones.isEmpty());
-        m_progress->showLine(phones.isEmpty() ? noPhoneText(problem) : QString());
+        progress()->showLine(phones.isEmpty() ? noPhoneText(problem) : QString());
     }
 }
 
@@ -143,43 +138,17 @@ void PhoneFetchDialog::setChoosing(bool choosing)
     m_ok->setEnabled(choosing && m_phone->count() > 0);
 }
 
-void PhoneFetchDialog::showFetching()
-{
-    m_fetching = true;
-    setChoosing(false);
-    m_progress->begin();
-    m_summary->hide();
-    m_cancel->setText(translate("Отмена"));
-    show();
-    raise();
-    activateWindow();
-    m_cancel->setFocus();
-}
-
 void PhoneFetchDialog::showProgress(const QString& file, qint64 fetched, qint64 total)
 {
-    m_progress->showBytes(translate("Получается: %1").arg(file), fetched, total);
+    progress()->showBytes(translate("Получается: %1").arg(file), fetched, total);
 }
 
 void PhoneFetchDialog::showResult(const QString& headline, const QStringList& lines)
 {
-    m_fetching = false;
-    m_progress->end(headline);
+    showEnd(headline);
     m_summary->setPlainText(lines.join(u'\n'));
     m_summary->setVisible(!lines.isEmpty());
-    m_cancel->setText(translate("Закрыть"));
-    m_cancel->setFocus();
     adjustSize();
-}
-
-// Cancel, or Escape, during a fetch cancels the fetch; the window stays to tell how it ended.
-void PhoneFetchDialog::reject()
-{
-    if (m_fetching) {
-        Q_EMIT fetchCancelRequested();
-        return;
-    }
-    QDialog::reject();
 }
 
 // A folder picked on the phone is written as the fetch names it: \Data\ZBin\smenu.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "links/phonebrowser.h"
-
-#include <QDialog>
+#include "phonetransferdialog.h"
 
 #include <functional>
 #include <optional>
@@ -13,13 +12,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class PhoneTransferProgress;
 
 // "Получить с телефона": the phone, the folder on it (by default the applet's, \Data\ZBin\smenu;
 // "..." picks it among the phone's own folders) and the local folder it comes to. Once the fetch
 // has begun it stays up beside the editor as the fetch's window: what is being fetched, a
 // progress bar with the bytes, Cancel, and at the end each file fetched, kept and failed.
-class PhoneFetchDialog : public QDialog
+class PhoneFetchDialog : public PhoneTransferDialog
 {
     Q_OBJECT
 
@@ -37,30 +35,21 @@ public:
     QString chosenPhone() const;
     QString phoneFolder() const;
 
-    void showFetching();
     void showProgress(const QString& file, qint64 fetched, qint64 total);
     // The end of the fetch: a line a file, or what went wrong, in words.
     void showResult(const QString& headline, const QStringList& lines);
 
-Q_SIGNALS:
-    // Cancel was pressed while a fetch was under way.
-    void fetchCancelRequested();
-
 protected:
-    void reject() override;
+    void setChoosing(bool choosing) override;
 
 private:
     void pickFolder();
-    void setChoosing(bool choosing);
 
-    bool m_fetching = false;
     QComboBox* m_phone;
     QLineEdit* m_folder;
     QToolButton* m_browse;
     QLabel* m_localFolder;
-    PhoneTransferProgress* m_progress;
     QPlainTextEdit* m_summary;
     QPushButton* m_ok;
-    QPushButton* m_cancel;
     PickFolder m_pickPhoneFolder;
 };

@@ -49,7 +49,7 @@ SendCommands::SendCommands(AppState& state, Prompts& prompts, const LineList& cf
 void SendCommands::setDialog(SendDestinationDialog& dialog)
 {
     m_dialog = &dialog;
-    connect(m_dialog, &SendDestinationDialog::sendCancelRequested, m_phoneSend, &PhoneSend::cancel);
+    connect(m_dialog, &SendDestinationDialog::cancelRequested, m_phoneSend, &PhoneSend::cancel);
 }
 
 void SendCommands::lookForBluetooth()
@@ -90,7 +90,7 @@ void SendCommands::send(const QString& path, const QStringList& lines, bool unsa
 {
     // One send to a phone at a time: its window comes forward instead.
     if (m_phoneSend->isRunning())
-        return m_dialog->showSending();
+        return m_dialog->showTransfer();
     if (unsavedChanges &&
         !m_prompts.ask(programCaption(), translate("Данные не сохранены. Продолжать?")))
         return;
@@ -125,7 +125,7 @@ void SendCommands::send(const QString& path, const QStringList& lines, bool unsa
 void SendCommands::sendChanged()
 {
     if (m_phoneSend->isRunning())
-        return m_dialog->showSending();
+        return m_dialog->showTransfer();
     if (!saveOpenDocuments(false))
         return;
     offerPhones();
@@ -167,7 +167,7 @@ void SendCommands::sendChangedTo(const QString& address, const QString& drive)
 void SendCommands::startPhoneJob(PhoneJob job)
 {
     m_phoneJob = std::move(job);
-    m_dialog->showSending();
+    m_dialog->showTransfer();
     m_phoneJob(false);
 }
 
@@ -179,7 +179,7 @@ void SendCommands::phoneSendFinished(const PhoneSendReport& report)
         m_prompts.ask(
             programCaption(),
             translate("Папки %1 нет на телефоне. Создать её?").arg(report.outcome.missingFolder))) {
-        m_dialog->showSending();
+        m_dialog->showTransfer();
         return m_phoneJob(true);
     }
     QStringList result;

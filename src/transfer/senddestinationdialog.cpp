@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
+SendDestinationDialog::SendDestinationDialog(QWidget* parent) : PhoneTransferDialog(parent)
 {
     setObjectName(u"SendDestinationDialog"_s);
     setWindowTitle(translate("Отправить в"));
@@ -49,7 +49,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setEnabled(false);
 
-    m_progress = new PhoneTransferProgress("Отправлено байт", this);
+    PhoneTransferProgress* progress = makeProgress("Отправлено байт");
 
     m_sendChanged = new QPushButton(translate("Отправить всё изменённое"), this);
     m_sendChanged->setObjectName(u"SendChangedButton"_s);
@@ -60,8 +60,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     m_ok = new QPushButton(translate("Ok"), this);
     m_ok->setObjectName(u"OkButton"_s);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(translate("Отмена"), this);
-    m_cancel->setObjectName(u"CancelButton"_s);
+    QPushButton* cancel = makeCancelButton();
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
@@ -70,7 +69,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_sendChanged);
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(wayLabel, 0, 0);
     layout->addWidget(m_way, 0, 1);
@@ -78,7 +77,7 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_drive, 1, 1);
     layout->addWidget(folderLabel, 2, 0);
     layout->addLayout(folderRow, 2, 1);
-    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addWidget(progress, 3, 0, 1, 2);
     layout->addLayout(buttons, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(1, 300);
@@ -89,18 +88,14 @@ SendDestinationDialog::SendDestinationDialog(QWidget* parent) : QDialog(parent)
     connect(m_way, &QComboBox::currentIndexChanged, this, &SendDestinationDialog::wayChosen);
     connect(m_sendChanged, &QPushButton::clicked, this, [this] { done(sendChangedResult); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SendDestinationDialog::prepare(Purpose purpose)
 {
     m_purpose = purpose;
-    m_sending = false;
     setWindowTitle(purpose == Purpose::Changed ? translate("Отправить всё изменённое")
                                                : translate("Отправить в"));
-    m_progress->showLine(QString());
-    m_cancel->setText(translate("Отмена"));
-    setChoosing(true);
+    prepareChoice();
     fillWays();
 }
 
@@ -111,8 +106,8 @@ void SendDestinationDialog::setPhones(const QList<BluetoothPhone>& phones,
     m_phones = phones;
     m_preferredPhone = preferredAddress;
     fillWays();
-    if (m_purpose == Purpose::Changed && phones.isEmpty() && !m_sending)
-        m_progress->showLine(noPhoneText(problem));
+    if (m_purpose == Purpose::Changed && phones.isEmpty() && !isTransferring())
+        progress()->showLine(noPhoneText(problem));
 }
 
 // The user's choice stays while the phones are found again.
@@ -154,7 +149,7 @@ void SendDestinationDialog::wayChosen()
 {
     const bool phone = !chosenPhone().isEmpty();
     m_sendChanged->setVisible(phone && m_purpose == Purpose::OneFile);
-    m_ok->setEnabled(!m_sending && (phone || m_purpose == Purpose::OneFile));
+    m_ok->setEnabled(!isTransferring() && (phone || m_purpose == Purpose::OneFile));
 }
 
 void SendDestinationDialog::setChoosing(bool choosing)
@@ -168,39 +163,14 @@ void SendDestinationDialog::setChoosing(bool choosing)
     m_ok->setEnabled(choosing);
 }
 
-void SendDestinationDialog::showSending()
-{
-    m_sending = true;
-    setChoosing(false);
-    m_progress->begin();
-    m_cancel->setText(translate("Отмена"));
-    show();
-    raise();
-    activateWindow();
-    m_cancel->setFocus();
-}
-
 void SendDestinationDialog::showProgress(const QString& fileName, qint64 sent, qint64 total)
 {
-    m_progress->showBytes(translate("Отправляется: %1").arg(fileName), sent, total);
+    progress()->showBytes(translate("Отправляется: %1").arg(fileName), sent, total);
 }
 
 void SendDestinationDialog::showResult(const QString& text)
 {
-    m_sending = false;
-    m_progress->end(text);
-    m_cancel->setText(translate("Закрыть"));
-    m_cancel->setFocus();
-}
-
-// Cancel, or Escape, during a send cancels the send; the window stays to tell how it ended.
-void SendDestinationDialog::reject()
-{
-    if (m_sending) {
-        Q_EMIT sendCancelRequested();
-        return;
-    }
-    QDialog::reject();
+    showEnd(text);
 }
 
 void SendDestinationDialog::setFolderPicker(PickFolder picker)
@@ -232,7 +202,7 @@ void SendDestinationDialog::setFolder(const QString& folder)
 void SendDestinationDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_sending)
+    if (!isTransferring())
         m_drive->setFocus();
 }
 

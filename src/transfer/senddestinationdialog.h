@@ -1,8 +1,7 @@
 #pragma once
 
 #include "bluetoothphones.h"
-
-#include <QDialog>
+#include "phonetransferdialog.h"
 
 #include <functional>
 #include <optional>
@@ -12,14 +11,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class PhoneTransferProgress;
 
 // The send destination dialog: the way to send (the outside copy tool or a paired phone), the
 // phone drive and the folder on it, which "..." picks from the phone drive mirrors. It keeps its
 // way and drive between uses. With a phone chosen it also offers to send everything that
 // changed, and once a send to a phone has begun it stays up beside the editor as that send's
 // window: what is being sent, a progress bar with the bytes, Cancel, and at the end the result.
-class SendDestinationDialog : public QDialog
+class SendDestinationDialog : public PhoneTransferDialog
 {
     Q_OBJECT
 
@@ -56,28 +54,20 @@ public:
     // Chooses the outside tool (true) or the preferred phone, as the way offered first.
     void preferTool(bool tool);
 
-    // The dialog as the window of a send under way, beside the editor.
-    void showSending();
     void showProgress(const QString& fileName, qint64 sent, qint64 total);
     // The end of the send: what arrived, or what went wrong, in words.
     void showResult(const QString& text);
 
-Q_SIGNALS:
-    // Cancel was pressed while a send was under way.
-    void sendCancelRequested();
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
+    void setChoosing(bool choosing) override;
 
 private:
     void pickFolder();
     void fillWays();
     void wayChosen();
-    void setChoosing(bool choosing);
 
     Purpose m_purpose = Purpose::OneFile;
-    bool m_sending = false;
     bool m_wayChosenByUser = false;
     bool m_preferTool = true;
     QString m_preferredPhone;
@@ -86,9 +76,7 @@ private:
     QComboBox* m_drive;
     QLineEdit* m_folder;
     QToolButton* m_browse;
-    PhoneTransferProgress* m_progress;
     QPushButton* m_sendChanged;
     QPushButton* m_ok;
-    QPushButton* m_cancel;
     PickFolder m_pickPhoneFolder;
 };
