@@ -117,6 +117,8 @@ void PhoneFetchDialog::setPhones(const QList<BluetoothPhone>& phones, const QStr
     if (!isTransferring()) {
         m_ok->setEnabled(!phones.isEmpty());
         progress()->showLine(phones.isEmpty() ? noPhoneText(problem) : QString());
+        // A reason that wraps onto a second line is shown whole.
+        adjustSize();
     }
 }
 

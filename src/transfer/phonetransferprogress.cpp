@@ -34,13 +34,13 @@ PhoneTransferProgress::PhoneTransferProgress(const char* bytesName, QWidget* par
 
 void PhoneTransferProgress::showLine(const QString& text)
 {
-    m_line->setText(text);
+    setLine(text);
     m_bar->hide();
 }
 
 void PhoneTransferProgress::begin()
 {
-    m_line->setText(translate("Соединение с телефоном..."));
+    setLine(translate("Соединение с телефоном..."));
     m_bar->setValue(0);
     m_bar->setFormat(QString());
     m_bar->show();
@@ -48,12 +48,20 @@ void PhoneTransferProgress::begin()
 
 void PhoneTransferProgress::showBytes(const QString& line, qint64 done, qint64 total)
 {
-    m_line->setText(line);
+    setLine(line);
     m_bar->setValue(total > 0 ? int(done * barSteps / total) : barSteps);
     m_bar->setFormat(translate("%1 из %2 байт").arg(groupedNumber(done), groupedNumber(total)));
 }
 
 void PhoneTransferProgress::end(const QString& text)
 {
+    setLine(text);
+}
+
+void PhoneTransferProgress::setLine(const QString& text)
+{
     m_line->setText(text);
+    // A longer text may wrap onto more lines: the window that holds the progress learns of its
+    // new height at once, so that it can make room before it is drawn.
+    updateGeometry();
 }

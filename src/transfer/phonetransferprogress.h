@@ -26,6 +26,8 @@ public:
     void end(const QString& text);
 
 private:
+    void setLine(const QString& text);
+
     QLabel* m_line;
     QProgressBar* m_bar;
 };

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void sendsWhatChanged();
     void fetchFromPhone_data();
     void fetchFromPhone();
+    void fetchWithoutPhoneSaysWhyWhole();
     void startupWarningsTellOfBluetooth_data();
     void startupWarningsTellOfBluetooth();
 
@@ -347,6 +348,30 @@ void TestBluetoothSending::fetchFromPhone()
     else
         QCOMPARE(items->lines(), before);
     QCOMPARE(editor.state.menuChanged(), unsaved && !reload);
+}
+
+// Without the Bluetooth service the fetch dialog offers no phone and says why, the whole
+// reason readable though it takes two lines.
+void TestBluetoothSending::fetchWithoutPhoneSaysWhyWhole()
+{
+    PhoneEditor editor(m_bus, {u"--no-bluez"_s});
+    editor.startOnGames();
+    QString reason;
+    bool shownWhole = false;
+    bool fetchOffered = true;
+    editor.prompts.runNextDialog([&](QDialog& dialog) {
+        auto* line = dialog.findChild<QLabel*>(u"TransferLine"_s);
+        QTRY_VERIFY(!line->text().isEmpty());
+        reason = line->text();
+        shownWhole = QTest::qWaitFor(
+            [line] { return line->height() >= line->heightForWidth(line->width()); }, 1000);
+        fetchOffered = dialog.findChild<QPushButton*>(u"OkButton"_s)->isEnabled();
+        dialog.reject();
+    });
+    editor.find<QPushButton>("FetchFromPhoneButton")->click();
+    QVERIFY2(reason.contains(u"bluez"_s), qPrintable(reason));
+    QVERIFY(shownWhole);
+    QVERIFY(!fetchOffered);
 }
 
 void TestBluetoothSending::startupWarningsTellOfBluetooth_data()
