@@ -315,7 +315,7 @@ private:
     void createSession(const QDBusMessage& message)
     {
         if (message.signature() != u"sa{sv}"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString destination = message.arguments().value(0).toString();
         const QVariantMap arguments =
             qdbus_cast<QVariantMap>(message.arguments().value(1).value<QDBusArgument>());
@@ -342,11 +342,11 @@ private:
     void removeSession(const QDBusMessage& message)
     {
         if (message.signature() != u"o"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString path = message.arguments().value(0).value<QDBusObjectPath>().path();
         const auto session = m_sessions.constFind(path);
         if (session == m_sessions.constEnd())
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         if ((*session)->owner != message.service())
             return fail(message, u"org.bluez.obex.Error.NotAuthorized"_s, u"Not Authorized"_s);
         for (const QString& transfer : m_transfers.keys()) {
@@ -372,7 +372,7 @@ private:
     void changeFolder(const QDBusMessage& message, Session& session)
     {
         if (message.signature() != u"s"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString path = message.arguments().value(0).toString();
         const QStringList parts = path.isEmpty() ? QStringList{QString()} : path.split(u'/');
         for (qsizetype index = 0; index < parts.size(); ++index) {
@@ -398,7 +398,7 @@ private:
     void createFolder(const QDBusMessage& message, Session& session)
     {
         if (message.signature() != u"s"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString name = message.arguments().value(0).toString();
         if (!validName(name))
             return fail(message, obexFailed, u"Bad Request"_s);
@@ -414,11 +414,11 @@ private:
     void putFile(const QDBusMessage& message, Session& session)
     {
         if (message.signature() != u"ss"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString source = message.arguments().value(0).toString();
         const QString name = message.arguments().value(1).toString();
         if (!validName(name))
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         auto input = std::make_unique<QFile>(source);
         if (!input->open(QIODevice::ReadOnly))
             return fail(message, obexFailed, u"Unable to open file: "_s + input->errorString());
@@ -429,11 +429,11 @@ private:
     void getFile(const QDBusMessage& message, Session& session)
     {
         if (message.signature() != u"ss"_s)
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString target = message.arguments().value(0).toString();
         const QString name = message.arguments().value(1).toString();
         if (!validName(name) || target.isEmpty())
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         const QString phoneFile = phoneFolder(session.folder + QStringList{name});
         auto input = std::make_unique<QFile>(phoneFile);
         if (!QFileInfo(phoneFile).isFile() || !input->open(QIODevice::ReadOnly))
@@ -470,7 +470,7 @@ private:
     void listFolder(const QDBusMessage& message, const Session& session)
     {
         if (message.signature() != QString())
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         QList<QVariantMap> entries;
         const QFileInfoList found =
             QDir(phoneFolder(session.folder))
@@ -569,7 +569,7 @@ private:
     void cancel(const QDBusMessage& message, Transfer& transfer)
     {
         if (message.signature() != QString())
-            return fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
+            return failWrongArguments(message);
         reply(message, {});
         if (transfer.output) {
             transfer.output->close();
@@ -594,6 +594,12 @@ private:
     void fail(const QDBusMessage& message, const QString& name, const QString& text)
     {
         m_connection.send(message.createErrorReply(name, text));
+    }
+
+    // As obexd answers a call whose arguments are not of the method's signature.
+    void failWrongArguments(const QDBusMessage& message)
+    {
+        fail(message, obexInvalidArguments, u"Invalid arguments in method call"_s);
     }
 
     const Options m_options;
