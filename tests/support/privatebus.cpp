@@ -36,10 +36,21 @@ PrivateBus::PrivateBus()
         qFatal("dbus-daemon gave no address");
 }
 
+namespace {
+const QString connectionName = u"tavu-test-private-bus"_s;
+} // namespace
+
 PrivateBus::~PrivateBus()
 {
+    QDBusConnection::disconnectFromBus(connectionName);
     m_daemon.terminate();
     m_daemon.waitForFinished();
+}
+
+QDBusConnection PrivateBus::connection() const
+{
+    // The first call connects; the later ones find the connection by its name.
+    return QDBusConnection::connectToBus(m_address, connectionName);
 }
 
 void PrivateBus::becomeDefaultBuses() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     QString address() const { return m_address; }
+    // The test's own connection to it, open while the bus is.
+    QDBusConnection connection() const;
     // Makes it this process's session and system bus. Call it before the process opens its first
     // bus connection: Qt keeps the connection it opened first.
     void becomeDefaultBuses() const;

@@ -112,22 +112,17 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<QDBusConnection> m_connection;
 };
 
 void TestBluetoothSend::initTestCase()
 {
     qRegisterMetaType<PhoneSendReport>();
     m_bus = std::make_unique<PrivateBus>();
-    m_connection = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(m_bus->address(), u"test"_s));
-    QVERIFY(m_connection->isConnected());
+    QVERIFY(m_bus->connection().isConnected());
 }
 
 void TestBluetoothSend::cleanupTestCase()
 {
-    m_connection.reset();
-    QDBusConnection::disconnectFromBus(u"test"_s);
     m_bus.reset();
 }
 
@@ -178,7 +173,7 @@ void TestBluetoothSend::phonesOffered()
     QFETCH(QString, problem);
     TempWorkspace phoneFiles;
     BluetoothStandIn standIn(*m_bus, phoneFiles.root(), options);
-    PhoneFinder finder(*m_connection);
+    PhoneFinder finder(m_bus->connection());
     QSignalSpy found(&finder, &PhoneFinder::found);
     finder.find();
     QVERIFY(found.wait());
@@ -251,7 +246,7 @@ void TestBluetoothSend::oneFile()
     QFETCH(QString, reason);
     QFETCH(QString, arrivedAt);
 
-    PhoneFixture fixture(*m_bus, *m_connection, options);
+    PhoneFixture fixture(*m_bus, m_bus->connection(), options);
     for (const QString& folder : phoneFolders)
         fixture.phoneFiles.makeFolder(folder);
     const QByteArray contents = contentsOfSize(300000);
@@ -289,7 +284,8 @@ void TestBluetoothSend::oneFile()
 
 void TestBluetoothSend::cancelledTransfer()
 {
-    PhoneFixture fixture(*m_bus, *m_connection, {phoneOption, phone, u"--rate"_s, u"100000"_s});
+    PhoneFixture fixture(*m_bus, m_bus->connection(),
+                         {phoneOption, phone, u"--rate"_s, u"100000"_s});
     fixture.phoneFiles.makeFolder(u"Data"_s);
     const QString local = fixture.workspace.writeFile(u"big.mnu"_s, contentsOfSize(500000));
     const PhoneSendReport report = fixture.wait([&] {
@@ -306,7 +302,8 @@ void TestBluetoothSend::cancelledTransfer()
 
 void TestBluetoothSend::serviceStoppingMidway()
 {
-    PhoneFixture fixture(*m_bus, *m_connection, {phoneOption, phone, u"--rate"_s, u"100000"_s});
+    PhoneFixture fixture(*m_bus, m_bus->connection(),
+                         {phoneOption, phone, u"--rate"_s, u"100000"_s});
     fixture.phoneFiles.makeFolder(u"Data"_s);
     const QString local = fixture.workspace.writeFile(u"big.mnu"_s, contentsOfSize(500000));
     const PhoneSendReport report = fixture.wait([&] {
@@ -345,7 +342,7 @@ void writeMenuFolder(TempWorkspace& workspace)
 // the file that changed.
 void TestBluetoothSend::changedFiles()
 {
-    PhoneFixture fixture(*m_bus, *m_connection, {phoneOption, phone});
+    PhoneFixture fixture(*m_bus, m_bus->connection(), {phoneOption, phone});
     fixture.phoneFiles.makeFolder(u"Data"_s);
     writeMenuFolder(fixture.workspace);
 
@@ -387,7 +384,7 @@ void TestBluetoothSend::changedFiles()
 // it was sent then, it goes again.
 void TestBluetoothSend::failedFileIsSentAgain()
 {
-    PhoneFixture fixture(*m_bus, *m_connection, {phoneOption, phone});
+    PhoneFixture fixture(*m_bus, m_bus->connection(), {phoneOption, phone});
     fixture.phoneFiles.makeFolder(u"Data"_s);
     writeMenuFolder(fixture.workspace);
     QVERIFY(fixture.sendChanged().allArrived());

@@ -109,21 +109,16 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<QDBusConnection> m_connection;
 };
 
 void TestPhoneBrowsing::initTestCase()
 {
     m_bus = std::make_unique<PrivateBus>();
-    m_connection = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(m_bus->address(), u"test"_s));
-    QVERIFY(m_connection->isConnected());
+    QVERIFY(m_bus->connection().isConnected());
 }
 
 void TestPhoneBrowsing::cleanupTestCase()
 {
-    m_connection.reset();
-    QDBusConnection::disconnectFromBus(u"test"_s);
     m_bus.reset();
 }
 
@@ -154,7 +149,7 @@ void TestPhoneBrowsing::listsOnlyTheFoldersOpened()
     QFETCH(QStringList, path);
     QFETCH(QString, phonePath);
     QFETCH(QStringList, listed);
-    BrowsingFixture fixture(*m_bus, *m_connection, standardOptions);
+    BrowsingFixture fixture(*m_bus, m_bus->connection(), standardOptions);
     QStringList drives;
     const std::optional<QString> picked = fixture.pick(kind, [&] {
         QModelIndex node = fixture.tree()->model()->index(0, 0);
@@ -193,7 +188,7 @@ void TestPhoneBrowsing::phoneThatDoesNotAnswer()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, reason);
-    BrowsingFixture fixture(*m_bus, *m_connection, options);
+    BrowsingFixture fixture(*m_bus, m_bus->connection(), options);
     QStringList busy;
     QString problem;
     fixture.pick(PickerKind::PhoneFolder, [&] {

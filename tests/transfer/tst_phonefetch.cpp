@@ -116,7 +116,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<QDBusConnection> m_connection;
 };
 
 void TestPhoneFetch::initTestCase()
@@ -124,15 +123,11 @@ void TestPhoneFetch::initTestCase()
     qRegisterMetaType<PhoneFetchReport>();
     qRegisterMetaType<PhoneSendReport>();
     m_bus = std::make_unique<PrivateBus>();
-    m_connection = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(m_bus->address(), u"test"_s));
-    QVERIFY(m_connection->isConnected());
+    QVERIFY(m_bus->connection().isConnected());
 }
 
 void TestPhoneFetch::cleanupTestCase()
 {
-    m_connection.reset();
-    QDBusConnection::disconnectFromBus(u"test"_s);
     m_bus.reset();
 }
 
@@ -141,7 +136,7 @@ void TestPhoneFetch::cleanupTestCase()
 // what changed sends only what is edited afterwards.
 void TestPhoneFetch::treeArrivesByteForByte()
 {
-    FetchFixture fixture(*m_bus, *m_connection);
+    FetchFixture fixture(*m_bus, m_bus->connection());
     const PhoneFetchReport report = fixture.fetchApplet();
     QVERIFY2(report.allArrived(), qPrintable(report.summary().join(u'\n')));
     QStringList expected;
@@ -159,7 +154,7 @@ void TestPhoneFetch::treeArrivesByteForByte()
     QCOMPARE(fixture.lastProgress, report.bytesFetched);
     QTRY_COMPARE(fixture.standIn->callsOf(u"RemoveSession"_s).size(), 1);
 
-    PhoneSend send(*m_connection, fixture.program.root());
+    PhoneSend send(m_bus->connection(), fixture.program.root());
     QSignalSpy sent(&send, &PhoneSend::finished);
     send.sendChanged(phoneAddress, fixture.menuFolder(), u"Data"_s, false);
     QVERIFY(sent.wait());
@@ -175,7 +170,7 @@ void TestPhoneFetch::treeArrivesByteForByte()
 // path, and named; a file as on the phone is not kept, and a file the phone does not have stays.
 void TestPhoneFetch::editedLocalFileIsKept()
 {
-    FetchFixture fixture(*m_bus, *m_connection);
+    FetchFixture fixture(*m_bus, m_bus->connection());
     for (const auto& [file, bytes] : phoneTree)
         fixture.local.writeFile(u"sMenu/"_s + file, bytes);
     const QByteArray edited = "Мой пункт|icons\\значок игр.png|ROOTMENU\r\n";
@@ -201,7 +196,7 @@ void TestPhoneFetch::editedLocalFileIsKept()
 // one the phone has, fetched into under its local name, never doubled beside it.
 void TestPhoneFetch::nameInOtherLettersIsTheSameFile()
 {
-    FetchFixture fixture(*m_bus, *m_connection);
+    FetchFixture fixture(*m_bus, m_bus->connection());
     const QByteArray edited = "Мой пункт||ROOTMENU\r\n";
     fixture.local.writeFile(u"sMenu/MNU/Main.MNU"_s, edited);
     fixture.local.writeFile(u"sMenu/Data/MENU.cfg"_s, phoneTree[0].second);
@@ -231,7 +226,7 @@ void TestPhoneFetch::silentPhoneLeavesEveryFileWhole()
     QFETCH(bool, oldFilesHere);
     // The folders are fetched in the order they were listed: data, mnu, then data/images, where
     // the background is cut at 100 000 bytes.
-    FetchFixture fixture(*m_bus, *m_connection,
+    FetchFixture fixture(*m_bus, m_bus->connection(),
                          standardOptions + QStringList{u"--silent-after"_s, u"100000"_s});
     if (oldFilesHere) {
         for (const auto& [file, bytes] : phoneTree)
@@ -285,7 +280,7 @@ void TestPhoneFetch::fetchThatCannotBegin()
     QFETCH(QStringList, phoneFolder);
     QFETCH(ObexOutcome::Kind, kind);
     QFETCH(QString, reason);
-    FetchFixture fixture(*m_bus, *m_connection, options);
+    FetchFixture fixture(*m_bus, m_bus->connection(), options);
     const PhoneFetchReport report = fixture.fetchApplet(phoneFolder);
     QCOMPARE(report.outcome.kind, kind);
     QVERIFY2(report.outcome.reason.contains(reason), qPrintable(report.outcome.reason));
