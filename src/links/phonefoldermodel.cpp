@@ -13,43 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-struct PhoneFolderModel::Node
-{
-    enum class Kind
-    {
-        Phone,
-        Drive,
-        Folder,
-        File,
-        Busy,
-        Problem
-    };
-    enum class State
-    {
-        Unread,
-        Listing,
-        Read,
-        Failed
-    };
-    Kind kind = Kind::Folder;
-    State state = State::Unread;
-    QStringList folder; // from the phone's root, the drive first; with the name for a file
-    const PhoneDrive* drive = nullptr;
-    QString caption;
-    Node* parent = nullptr;
-    int row = 0;
-    std::vector<std::unique_ptr<Node>> children;
-
-    bool isFolder() const
-    {
-        return kind == Kind::Phone || kind == Kind::Drive || kind == Kind::Folder;
-    }
-};
-
 PhoneFolderModel::PhoneFolderModel(PhoneBrowser& browser, QObject* parent)
-    : QAbstractItemModel(parent), m_browser(browser), m_top(std::make_unique<Node>())
+    : FolderTreeModel(parent), m_browser(browser)
 {
-    m_top->state = Node::State::Read;
+    top()->state = Node::State::Read;
     connect(&m_browser, &PhoneBrowser::folderListed, this, &PhoneFolderModel::folderListed);
 }
 
@@ -57,31 +24,12 @@ PhoneFolderModel::~PhoneFolderModel() = default;
 
 void PhoneFolderModel::setPhone(const QString& address, const QString& caption, bool withFiles)
 {
-    beginResetModel();
     m_address = address;
     m_withFiles = withFiles;
-    m_top->children.clear();
     auto phone = std::make_unique<Node>();
     phone->kind = Node::Kind::Phone;
     phone->caption = caption;
-    phone->parent = m_top.get();
-    m_top->children.push_back(std::move(phone));
-    endResetModel();
-}
-
-QModelIndex PhoneFolderModel::rootIndex() const
-{
-    return m_top->children.empty() ? QModelIndex() : createIndex(0, 0, m_top->children[0].get());
-}
-
-PhoneFolderModel::Node* PhoneFolderModel::nodeOf(const QModelIndex& index) const
-{
-    return index.isValid() ? static_cast<Node*>(index.internalPointer()) : m_top.get();
-}
-
-QModelIndex PhoneFolderModel::indexOf(Node* node) const
-{
-    return node == m_top.get() ? QModelIndex() : createIndex(node->row, 0, node);
+    setRootNode(std::move(phone));
 }
 
 QString PhoneFolderModel::phonePath(const QModelIndex& index) const
@@ -98,29 +46,6 @@ QString PhoneFolderModel::phonePath(const QModelIndex& index) const
 bool PhoneFolderModel::isFile(const QModelIndex& index) const
 {
     return index.isValid() && nodeOf(index)->kind == Node::Kind::File;
-}
-
-QModelIndex PhoneFolderModel::index(int row, int column, const QModelIndex& parent) const
-{
-    const Node* node = nodeOf(parent);
-    if (column != 0 || row < 0 || row >= int(node->children.size()))
-        return {};
-    return createIndex(row, 0, node->children[size_t(row)].get());
-}
-
-QModelIndex PhoneFolderModel::parent(const QModelIndex& child) const
-{
-    return child.isValid() ? indexOf(nodeOf(child)->parent) : QModelIndex();
-}
-
-int PhoneFolderModel::rowCount(const QModelIndex& parent) const
-{
-    return int(nodeOf(parent)->children.size());
-}
-
-int PhoneFolderModel::columnCount(const QModelIndex&) const
-{
-    return 1;
 }
 
 QVariant PhoneFolderModel::data(const QModelIndex& index, int role) const
@@ -202,9 +127,7 @@ PhoneFolderModel::Node* PhoneFolderModel::listingNode(Node* node, const QStringL
 void PhoneFolderModel::folderListed(const QString& address, const QStringList& folder,
                                     const QList<PhoneEntry>& entries, const QString& problem)
 {
-    Node* node = address == m_address && !m_top->children.empty()
-                     ? listingNode(m_top->children[0].get(), folder)
-                     : nullptr;
+    Node* node = address == m_address && root() ? listingNode(root(), folder) : nullptr;
     if (!node)
         return;
     std::vector<std::unique_ptr<Node>> children;
@@ -254,23 +177,4 @@ void PhoneFolderModel::folderListed(const QString& address, const QStringList& f
         children.push_back(std::move(child));
     }
     replaceChildren(node, std::move(children));
-}
-
-void PhoneFolderModel::replaceChildren(Node* node, std::vector<std::unique_ptr<Node>> children)
-{
-    const QModelIndex parent = indexOf(node);
-    if (!node->children.empty()) {
-        beginRemoveRows(parent, 0, int(node->children.size()) - 1);
-        node->children.clear();
-        endRemoveRows();
-    }
-    if (children.empty())
-        return;
-    beginInsertRows(parent, 0, int(children.size()) - 1);
-    for (auto& child : children) {
-        child->parent = node;
-        child->row = int(node->children.size());
-        node->children.push_back(std::move(child));
-    }
-    endInsertRows();
 }
